@@ -13,7 +13,8 @@
 #include <system_error>
 
 #include "bench_game.h"
-#include "file_failure.h"
+#include "file_write.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     double seconds = 0;
     {
       LogFolder logs(argc == 4 ? argv[3] : nullptr);
+      tamberlo::ClaimWorkingFolder();  // a program playing in LOGDIR would mix its logs with these
       tamberlo::LoadGame(s, definition.string(), &corvello::rng_Init);
       seconds = tamberlo::bench::RunGames(s, games);
     }

@@ -1,12 +1,9 @@
 #include "report.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <stdexcept>
 #include <string_view>
 
 #include "definition_file.h"
-#include "file_failure.h"
+#include "file_write.h"
 #include "text_format.h"
 
 namespace tamberlo {
@@ -101,15 +98,7 @@ void WriteGameDescription(GameState& s, const std::tm& now) {
     Line(out, " _");
   }
 
-  std::FILE* file = std::fopen(kReportFileName, "wb");
-  if (file == nullptr) {
-    throw FileError(FileFailure(kReportFileName, errno));
-  }
-  const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  const int error = errno;
-  if (std::fclose(file) != 0 || !written) {
-    throw FileError(FileFailure(kReportFileName, written ? errno : error));
-  }
+  WriteWholeFile(kReportFileName, out);
 }
 
 }  // namespace tamberlo

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "file_failure.h"
+#include "file_write.h"
 #include "text_format.h"
 
 namespace tamberlo {
@@ -169,14 +169,7 @@ int RunLogs::LinesOnDisk(const Log& log, int written, int64_t game) {
 // lines that reached the disk stay and the torn one is cut off.
 void RunLogs::WriteOut(Log& log) {
   size_t done = 0;
-  while (done < log.used) {
-    const ssize_t n = ::write(log.fd, log.buffer + done, log.used - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    const int error = n < 0 ? errno : EIO;
+  if (const int error = WriteAt(log.fd, std::string_view(log.buffer, log.used), kAtPosition, done); error != 0) {
     int first = 0;
     while (log.lineEnd[first] <= done) ++first;
     const size_t kept = first == 0 ? 0 : log.lineEnd[first - 1];

@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "file_failure.h"
+#include "file_write.h"
 #include "frm_about_math.h"
 #include "frm_slot_chart.h"
 #include "save_files.h"

@@ -13,11 +13,10 @@
 #include <cerrno>
 #include <cmath>
 
-#include "file_failure.h"
+#include "file_write.h"
 #include "rtp_chart_summary.h"
 #include "text_format.h"
 #include "ui_platform.h"
-#include "whole_file.h"
 
 using tamberlo::ui::Rgb;
 using tamberlo::ui::TwipsRect;

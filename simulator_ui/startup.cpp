@@ -4,9 +4,10 @@
 #include <exception>
 
 #include "corvello_binding.h"
-#include "file_failure.h"
+#include "file_write.h"
 #include "game_load.h"
 #include "ui_platform.h"
+#include "working_folder.h"
 
 namespace tamberlo::ui {
 
@@ -15,6 +16,7 @@ std::unique_ptr<frmQuorvane> Main(GameState& state, RunLogs& logs) {
   corvello::SetFailureReporter(
       [](const std::string& message) { MessageBox(nullptr, QString::fromStdString(message)); });
   try {
+    ClaimWorkingFolder();  // before any file of the folder is written or emptied
     LoadGame(state, kDefinitionFileName, &corvello::rng_Init);
     auto window = std::make_unique<frmQuorvane>(state, logs, &corvello::rng_GenNumber);
     window->Form_Load();

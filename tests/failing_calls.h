@@ -1,9 +1,8 @@
 #pragma once
-// A fault for tests: the repair after a first fault fails too, or a folder
-// refuses a new file. While a count is set, the call it names fails with
-// `error` at that use from now on (1: the next one). Include this in one
-// source file of a test program only: it takes the place of these calls for
-// the whole program.
+// A fault for tests: the repair after a first fault fails too. While a
+// count is set, the call it names fails with `error` at that use from now on
+// (1: the next one). Include this in one source file of a test program only:
+// it takes the place of these calls for the whole program.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +13,7 @@
 
 namespace failing_calls {
 
-inline int ftruncateAt = 0, pwriteAt = 0, unlinkAt = 0, mkostempAt = 0, renameAt = 0;
+inline int ftruncateAt = 0, pwriteAt = 0, unlinkAt = 0;
 inline int error = EIO;  // the errno of every failing call
 
 inline bool Fails(int& at) {
@@ -43,14 +42,4 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset)
 extern "C" int unlink(const char* path) noexcept {
   static const auto real = failing_calls::Real<int (*)(const char*)>("unlink");
   return failing_calls::Fails(failing_calls::unlinkAt) ? -1 : real(path);
-}
-
-extern "C" int mkostemp(char* pattern, int flags) {
-  static const auto real = failing_calls::Real<int (*)(char*, int)>("mkostemp");
-  return failing_calls::Fails(failing_calls::mkostempAt) ? -1 : real(pattern, flags);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  static const auto real = failing_calls::Real<int (*)(const char*, const char*)>("rename");
-  return failing_calls::Fails(failing_calls::renameAt) ? -1 : real(from, to);
 }

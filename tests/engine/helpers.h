@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "definition_file.h"
-#include "file_failure.h"
+#include "file_write.h"
 #include "game.h"
 #include "game_load.h"
 #include "win_lines.h"

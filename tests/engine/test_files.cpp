@@ -1,9 +1,11 @@
 // The number texts and labels, and the files the program writes byte for byte:
 // the report, the run logs, the totals and empty.txt; failures name the file,
 // cut no line in two and leave a failed Save's files as they were; a file
-// written whole is replaced in full or not at all.
+// written whole is written in place, in full or not at all.
 #include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <sys/syscall.h>
 
 #include <array>
@@ -12,14 +14,13 @@
 #include <limits>
 
 #include "failing_calls.h"
-#include "file_failure.h"
+#include "file_write.h"
 #include "file_size_limit.h"
 #include "helpers.h"
 #include "labels.h"
 #include "report.h"
 #include "save_files.h"
 #include "text_format.h"
-#include "whole_file.h"
 
 namespace tamberlo::testing {
 
@@ -138,10 +139,11 @@ TEST(SaveFiles, TotalsAndEmptyRunsWithNoGamesYetBeforeTheFirstGame) {
   EXPECT_EQ(ReadFile("Temp1.txt"), "description\r\n" + TotalsBlock(s) + "HITS\r\n");
   EXPECT_EQ(ReadFile("empty.txt"), records + std::string(50, 'x'));
   std::filesystem::remove("empty.txt");
+  std::filesystem::create_symlink("table.txt", "empty.txt");  // a link to a file not made yet makes it
   std::filesystem::remove("Temp1.txt");
   SaveResults(s, "HITS\r\n");
   EXPECT_EQ(ReadFile("Temp1.txt"), TotalsBlock(s) + "HITS\r\n");
-  EXPECT_EQ(ReadFile("empty.txt"), records);
+  EXPECT_EQ(ReadFile("table.txt"), records);
 }
 
 // The message of a Save made under a file size limit; only a FileError counts.
@@ -280,29 +282,35 @@ struct PermissionsApply {
   PermissionsApply& operator=(const PermissionsApply&) = delete;
 };
 
-// A failure leaves the file byte for byte and mode as it was, or absent, and
-// nothing else in the folder; a success replaces all of it and keeps its mode.
-// Where a copy cannot take the file's place, it is written in place.
-TEST(WholeFile, WrittenInFullOrNotAtAll) {
+// A file is written into what its name opens: a link stays a link, a device a
+// device, and the file keeps its other names, owner, group, mode and
+// attributes. A failure leaves its former bytes and mode, or no file where it
+// made one, and nothing else in the folder; a success leaves no older tail.
+TEST(WholeFile, WrittenInPlaceInFullOrNotAtAll) {
   const std::string picture(2000, 'p');
   const struct {
     const char* name;
-    std::string former;  // "": no file yet, "/": a folder
+    std::string former;  // "": no file yet, "/": a folder, "->": a link to a file not made yet
     mode_t mode;
     rlim_t limit;
     const char* error;
   } failures[] = {
       {"a new file on a full disk", "", 0, 1000, "File too large."},
       {"an older file on a full disk", "older picture", 0640, 1000, "File too large."},
+      {"a longer older file on a full disk", std::string(1500, 'o'), 0604, 1000, "File too large."},
+      {"a link to a file not made yet, on a full disk", "->", 0, 1000, "File too large."},
       {"a folder in the file's place", "/", 0, RLIM_INFINITY, "Is a directory."},
       {"a read-only file", "older picture", 0440, RLIM_INFINITY, "Permission denied."},
   };
   for (const auto& c : failures) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
+    const bool bytes = !c.former.empty() && c.former != "/" && c.former != "->";
     if (c.former == "/") {
       std::filesystem::create_directory("Test 49900.bmp");
-    } else if (!c.former.empty()) {
+    } else if (c.former == "->") {
+      std::filesystem::create_symlink("made.bmp", "Test 49900.bmp");
+    } else if (bytes) {
       std::ofstream("Test 49900.bmp", std::ios::binary) << c.former;
       ASSERT_EQ(::chmod("Test 49900.bmp", c.mode), 0);
     }
@@ -315,25 +323,10 @@ TEST(WholeFile, WrittenInFullOrNotAtAll) {
     }
     EXPECT_EQ(error, std::string("Cannot write \"Test 49900.bmp\": ") + c.error);
     EXPECT_EQ(Entries(), before);
-    if (!c.former.empty() && c.former != "/") {
+    if (bytes) {
       EXPECT_EQ(ReadFile("Test 49900.bmp"), c.former);
       EXPECT_EQ(ModeOf("Test 49900.bmp"), c.mode);
     }
-  }
-
-  {  // an unfinished copy that cannot be removed is named
-    TempFolder folder;
-    std::string error;
-    {
-      const FileSizeLimit full(1000);
-      failing_calls::unlinkAt = 1;
-      error = ErrorOf([&] { WriteWholeFile("TestTemp.bmp", picture); });
-      failing_calls::unlinkAt = 0;
-    }
-    const std::vector<std::string> left = Entries();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(error, "Cannot write \"TestTemp.bmp\": File too large. Its unfinished copy \"" + left[0] +
-                         "\" could not be removed (Input/output error).");
   }
 
   TempFolder folder;
@@ -346,15 +339,6 @@ TEST(WholeFile, WrittenInFullOrNotAtAll) {
   EXPECT_EQ(ReadFile("TestTemp.bmp"), picture);
   WriteWholeFile("TestTemp.bmp", "short");  // no tail of the longer picture stays
   EXPECT_EQ(ReadFile("TestTemp.bmp"), "short");
-  // a folder that takes no copy, or no rename, gets the file written in place
-  for (const auto& [refused, error] :
-       {std::pair{&failing_calls::mkostempAt, EACCES}, std::pair{&failing_calls::renameAt, EPERM}}) {
-    failing_calls::error = error, *refused = 1;
-    const std::string message = ErrorOf([&] { WriteWholeFile("TestTemp.bmp", std::strerror(error)); });
-    failing_calls::error = EIO, *refused = 0;
-    EXPECT_EQ(message, "no error");
-    EXPECT_EQ(ReadFile("TestTemp.bmp"), std::strerror(error));
-  }
   EXPECT_EQ(ModeOf("TestTemp.bmp"), 0604u);
   EXPECT_EQ(Entries(), std::vector<std::string>{"TestTemp.bmp"});
   std::filesystem::rename("TestTemp.bmp", "kept.bmp");  // a link keeps leading to the file it named
@@ -370,24 +354,47 @@ TEST(WholeFile, WrittenInFullOrNotAtAll) {
   EXPECT_EQ(ReadFile("pictures/new.bmp"), "new");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Test 49900.bmp", "TestTemp.bmp", "kept.bmp", "pictures"}));
 
+  ASSERT_EQ(::setxattr("kept.bmp", "user.tamberlo", "mark", 4, 0), 0);
+  WriteWholeFile("TestTemp.bmp", "marked");
+  char mark[8] = {};
+  EXPECT_EQ(::getxattr("kept.bmp", "user.tamberlo", mark, sizeof mark), 4);
+  EXPECT_STREQ(mark, "mark");
   std::filesystem::create_hard_link("kept.bmp", "second.bmp");  // a second name shows the new bytes too
   WriteWholeFile("TestTemp.bmp", "both");
   EXPECT_EQ(ReadFile("second.bmp"), "both");
   std::string error;
-  {  // written in place, a picture cut short says so
+  {
     const FileSizeLimit full(1000);
     error = ErrorOf([&] { WriteWholeFile("TestTemp.bmp", picture); });
+    EXPECT_EQ(ReadFile("second.bmp"), "both");
+    failing_calls::pwriteAt = 3;  // the picture up to the limit, its refusal, then the put-back
+    const std::string unmended = ErrorOf([&] { WriteWholeFile("TestTemp.bmp", picture); });
+    failing_calls::pwriteAt = 0;
+    EXPECT_EQ(unmended, "Cannot write \"TestTemp.bmp\": File too large. TestTemp.bmp could not be given its former "
+                        "bytes back (Input/output error) and may be incomplete.");
   }
-  EXPECT_EQ(error, "Cannot write \"TestTemp.bmp\": File too large. The picture may be incomplete.");
+  EXPECT_EQ(error, "Cannot write \"TestTemp.bmp\": File too large.");
   EXPECT_EQ(ReadFile("second.bmp"), picture.substr(0, 1000));
-  if (::geteuid() == 0) {  // a picture of another owner keeps its owner
-    std::filesystem::remove("second.bmp");
-    ASSERT_EQ(::chown("kept.bmp", 1, 1), 0);
+  if (::geteuid() != 0) return;
+
+  // Root keeps a picture's group and owner, and writes a device without replacing it.
+  std::filesystem::remove("second.bmp");
+  struct stat status {};
+  for (const uid_t owner : {0, 1}) {
+    ASSERT_EQ(::chown("kept.bmp", owner, 2), 0);
     WriteWholeFile("TestTemp.bmp", "owned");
-    struct stat status {};
     EXPECT_EQ(::stat("kept.bmp", &status), 0);
-    EXPECT_EQ(Values(status.st_uid, status.st_gid), Values(1, 1));
+    EXPECT_EQ(Values(status.st_uid, status.st_gid), Values(owner, 2));
     EXPECT_EQ(ReadFile("kept.bmp"), "owned");
+  }
+  ASSERT_EQ(::mknod("null", S_IFCHR | 0666, makedev(1, 3)), 0);
+  ASSERT_EQ(::mknod("full", S_IFCHR | 0666, makedev(1, 7)), 0);
+  std::filesystem::create_symlink("null", "Nowhere.bmp");
+  WriteWholeFile("Nowhere.bmp", picture);
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile("full", picture); }), "Cannot write \"full\": No space left on device.");
+  for (const char* device : {"null", "full"}) {
+    EXPECT_EQ(::stat(device, &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << device;
   }
 }
 

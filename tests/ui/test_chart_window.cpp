@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "file_failure.h"
+#include "file_write.h"
 #include "file_size_limit.h"
 #include "frm_slot_chart.h"
 #include "ui_platform.h"

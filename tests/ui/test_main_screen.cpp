@@ -99,9 +99,10 @@ class TestMainScreen : public QObject {
       }
     }
     QCOMPARE(p.state.Games, int64_t{100});  // Step played one, Run the rest
-    // Exit ends the program, so a child process presses it.
+    // Exit ends the program, so a child process presses it, in a folder of its own.
+    maintest::WorkFolder childFolder;
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--exit-by-enter", folder.dir.path()});
+    child.start(QCoreApplication::applicationFilePath(), {"--exit-by-enter", childFolder.dir.path()});
     QVERIFY(child.waitForFinished(60'000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

@@ -98,6 +98,36 @@ class TestMainWindow : public QObject {
     for (const char* file : files) QCOMPARE(maintest::ReadFile(file), QByteArray("kept\r\n"));
   }
 
+  // A second program refuses a folder the first plays in, before it touches
+  // a file there; a first one that was killed holds the folder no more.
+  void aFolderInUseRefusesASecondProgram() {
+    maintest::WorkFolder folder;
+    QProcess first;
+    first.setProcessEnvironment([] {
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert("QT_QPA_PLATFORM", "offscreen");
+      return environment;
+    }());
+    first.start(QCoreApplication::applicationDirPath() + "/Tamberlo", {});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("FreeSpins.txt"), 60'000);  // its last file at start
+    maintest::WriteFile("Jackpot.txt", "      12       3 \r\n");
+    const QByteArray report = maintest::ReadFile("Temp1.txt");
+    {
+      maintest::Program second;
+      QVERIFY(!second.window);
+      QCOMPARE(second.messages, QStringList("Another Tamberlo is using the folder \"" + QDir::currentPath() +
+                                            "\". Start this one in a folder of its own, so that neither spoils "
+                                            "the other's files."));
+      QCOMPARE(maintest::ReadFile("Jackpot.txt"), QByteArray("      12       3 \r\n"));
+      QCOMPARE(maintest::ReadFile("Temp1.txt"), report);
+    }
+    first.kill();
+    QVERIFY(first.waitForFinished(60'000));
+    maintest::Program next;
+    QVERIFY(next.window);
+    QCOMPARE(maintest::ReadFile("Jackpot.txt"), QByteArray());
+  }
+
   void loadLayoutAndTabOrder() {
     maintest::WorkFolder folder;
     maintest::WriteFile("Jackpot.txt", "from an earlier start\r\n");
