@@ -287,7 +287,8 @@ void frmQuorvane::cmdReels_Click(int index) {
 void frmQuorvane::cmd_OskarthDetails_Click() { ShowAboutWindow(this); }
 
 void frmQuorvane::closeEvent(QCloseEvent* event) {
-  // The title bar's close box is Exit: the logs are closed and the program ends.
+  // The title bar's close box is Exit: the logs are closed and the program
+  // ends. While Exit is disabled (credit entry) it does nothing, as Exit would.
   event->ignore();
-  cmdExit_Click();
+  if (cmdExit->isEnabled()) cmdExit_Click();
 }
