@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleOptionFocusRect>
@@ -17,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "detail_text_box.h"
 #include "file_write.h"
 #include "frm_about_math.h"
 #include "frm_slot_chart.h"
@@ -74,22 +74,6 @@ class MainWindowStyle : public QProxyStyle {
       focus.rect = option->rect.adjusted(3, 3, -3, -3);
       QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
-  }
-};
-
-// The detail box takes text only. Qt 6.4's text edit reads the first format
-// of what is pasted and crashes on a source with none, as the clipboard is
-// when no program owns it; such a source is refused before it gets there.
-class DetailTextBox : public QPlainTextEdit {
- public:
-  using QPlainTextEdit::QPlainTextEdit;
-
- protected:
-  bool canInsertFromMimeData(const QMimeData* source) const override {
-    return source->hasText() && QPlainTextEdit::canInsertFromMimeData(source);
-  }
-  void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText()) QPlainTextEdit::insertFromMimeData(source);
   }
 };
 
@@ -303,7 +287,8 @@ void frmQuorvane::cmdReels_Click(int index) {
 void frmQuorvane::cmd_OskarthDetails_Click() { ShowAboutWindow(this); }
 
 void frmQuorvane::closeEvent(QCloseEvent* event) {
-  // The title bar's close box is Exit: the logs are closed and the program ends.
+  // The title bar's close box is Exit: the logs are closed and the program
+  // ends. While Exit is disabled (credit entry) it does nothing, as Exit would.
   event->ignore();
-  cmdExit_Click();
+  if (cmdExit->isEnabled()) cmdExit_Click();
 }

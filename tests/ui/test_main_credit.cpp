@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <cstdio>
 #include <optional>
 
 #include "credit_amount.h"
@@ -39,6 +41,21 @@ void Add(frmQuorvane& w, const QString& keys) {
   OpenEntry(w);
   QTest::keyClicks(w.txtAddCredit, keys);
   QTest::keyClick(w.txtAddCredit, Qt::Key_Return);
+}
+
+// Child mode: in `folder`, close the window while the credit box is open and
+// print whether it stayed, then leave the box with Esc and close it again.
+int CloseAroundEntry(const char* folder) {
+  QDir::setCurrent(folder);
+  maintest::Program program;
+  if (!program.window) return 2;
+  frmQuorvane& w = *program.window;
+  w.cmdAdd->click();
+  std::puts(!w.close() && w.isVisible() ? "stayed" : "closed");
+  std::fflush(stdout);
+  QTest::keyClick(w.txtAddCredit, Qt::Key_Escape);
+  w.close();
+  return 3;  // Exit never returns
 }
 
 }  // namespace
@@ -117,6 +134,15 @@ class TestMainCredit : public QObject {
     QCOMPARE(g.w.txtAddCredit->text(), QString("40012"));
     QTest::keyClick(g.w.txtAddCredit, Qt::Key_Escape);
     OpenEntry(g.w);  // Add empties the box again
+    // A close from the window manager (Alt+F4) is Exit: nothing while the box
+    // is open, the end of the program once it is left. A child takes the end.
+    maintest::WorkFolder folder;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--close-around-entry", folder.dir.path()});
+    QVERIFY(child.waitForFinished(60'000));
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("stayed\n"));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
   }
 
   // The sum that cannot take the amount keeps its value, the other takes it, and the user is told.
@@ -162,6 +188,7 @@ class TestMainCredit : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tamberlo");
+  if (argc == 3 && std::string(argv[1]) == "--close-around-entry") return CloseAroundEntry(argv[2]);
   TestMainCredit test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -204,6 +204,24 @@ class TestMainWindow : public QObject {
     QGuiApplication::clipboard()->setText("cd");
     QTest::keyClick(w.txtTextBox1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.txtTextBox1->toPlainText(), QString("abcd"));
+    // The box holds 32,767 characters. A longer paste is cut to fit, a CR LF
+    // counting once and the cut falling before a surrogate pair it would part;
+    // a selection makes room for what replaces it; a full box takes no more.
+    const QString lines = (QString(98, 'x') + "\r\n").repeated(330) + QString(92, 'x');  // 32,762 in the box
+    QGuiApplication::clipboard()->setText(lines + QString::fromUtf8("\U0001F600") + QString(7'000, 'y'));
+    QTest::keyClick(w.txtTextBox1, Qt::Key_V, Qt::ControlModifier);
+    const QString held = "abcd" + QString(lines).replace("\r\n", "\n");
+    QCOMPARE(w.txtTextBox1->toPlainText(), held);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText("yz");
+    QTest::keyClick(w.txtTextBox1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(w.txtTextBox1, "w");
+    QTest::keyClick(w.txtTextBox1, Qt::Key_Return);
+    QInputMethodEvent composed;
+    composed.setCommitString("q");
+    QApplication::sendEvent(w.txtTextBox1, &composed);
+    QCOMPARE(w.txtTextBox1->toPlainText(), held.chopped(1) + "yz");
+    QCOMPARE(w.txtTextBox1->toPlainText().size(), 32'767);
     // A stop-reel button moves the bold caption; clicked again it keeps it.
     w.cmdReels[2]->click();
     w.cmdReels[2]->click();
