@@ -33,11 +33,7 @@ std::string Shown(double value) {
 std::string ShownRead(double read, const std::string& typed) {
   if (std::fabs(read) < 1e15) return Shown(read == 0 ? 0.0 : read);
   constexpr size_t kShownChars = 20;
-  const std::string text = Trim(typed);
-  if (text.size() <= kShownChars) return '"' + text + '"';
-  size_t cut = kShownChars;
-  while (cut > 0 && (text[cut] & 0xC0) == 0x80) --cut;  // not inside a UTF-8 character
-  return '"' + text.substr(0, cut) + "...\"";
+  return Quoted(Trim(typed), kShownChars);
 }
 
 SetupRefusal Refuse(int box, const std::string& expected, double read, const std::string& typed) {

@@ -14,6 +14,12 @@ std::string Row(std::vector<std::string> names) {
   return row + "_";
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 // Figures F0..F10, Wild, Scatter; three rows in each strip. Line i is lines[i - 1].
 std::vector<std::string> SmallGame() {
   std::vector<std::string> lines = {"header text", "  Version:  2.5b ", " Game RTP: 95,67 %",
@@ -118,6 +124,12 @@ TEST(DefinitionFile, EveryFaultNamesFileLineAndExpectation) {
       {kPays + 2, "F1,         1e999, 2, 3, 4, 5,", ":17: field 2 reads \"1e999\""},
       {kPays + 2, "F1,         1, -2 147 483 648 , 3, 4, 5,", ":17: field 3 reads \"-2 147 483 648\"; expected"},
       {kPays + 11, "99999F10,   1, 2, 3, 4, 5,", ":26: field 1 reads \"99999F10\""},
+      // A long text is quoted as far as 80 characters, cut between two UTF-8 characters.
+      {3, " Game RTP: " + std::string(70000, '9'),
+       ":3: the RTP reads \"" + std::string(80, '9') + "...\"; expected an RTP below 100 percent"},
+      {5, "SEED = 1" + std::string(79, '0'), ":5: the seed reads \"1" + std::string(79, '0') + "\"; expected a seed"},
+      {kPays + 2, "F1,         1e999 " + Repeated("€", 30) + ", 2, 3, 4, 5,",
+       ":17: field 2 reads \"1e999 " + Repeated("€", 24) + "...\"; expected a pay within -32768..32767"},
       {kPays + 13, "", ":28: end of file; expected the paytable line of figure 12"}};
   for (const auto& c : cases) {
     std::vector<std::string> lines = SmallGame();
@@ -131,11 +143,15 @@ TEST(DefinitionFile, EveryFaultNamesFileLineAndExpectation) {
       continue;
     }
     EXPECT_THROW(Load(lines), DefinitionError) << c.expect;
-    EXPECT_EQ(error.find("ReelSetup.ini" + c.expect), 0u) << error;
+    EXPECT_EQ(error.find("ReelSetup.ini" + c.expect), 0u) << error.substr(0, 300);
   }
+  std::vector<std::string> lines = SmallGame();
+  lines[2] = " Game RTP: 9" + std::string(70000, '5');
+  EXPECT_EQ(ErrorOf([&] { Load(lines); }),
+            "ReelSetup.ini:3: the RTP reads \"9" + std::string(79, '5') + "...\"; expected an RTP below 100 percent");
   EXPECT_EQ(ErrorOf([] { Load(SmallGame(), "\r"); }),
             "ReelSetup.ini:1: the line ends in CR alone; expected each line to end in CR LF or LF");
-  std::vector<std::string> lines = SmallGame();
+  lines = SmallGame();
   lines[2] += "\r";  // one line converted twice
   EXPECT_EQ(ErrorOf([&] { Load(lines); }),
             "ReelSetup.ini:3: the line ends in CR CR LF; expected each line to end in CR LF or LF");
