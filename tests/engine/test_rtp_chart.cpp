@@ -188,7 +188,20 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
       {"limits", "32747|-32768|-1|-29496|-2147483648|-2147483648|2147483647", -1,
        "32747 -32768 -1 -29496 -2147483648 -2147483648 2147483647"},
       {"no steps", "0|55|4|95|0|500|100", 0, "X size"},
-      {"negative steps", "-5|55|4|95|0|500|100", 0, "X size"},
+      {"negative steps", "-5|55|4|95|0|500|100", 0,
+       "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads -5. "
+       "The chart keeps its last setup."},
+      // Digits from 1e15 on would show an exponent: the text typed is quoted instead, cut after 20 characters.
+      {"steps of 1e15", "1000000000000000|55|4|95|0|500|100", 0,
+       "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads \"1000000000000000\". "
+       "The chart keeps its last setup."},
+      {"steps of twenty characters", "99999999999999999999|55|4|95|0|500|100", 0,
+       "but it reads \"99999999999999999999\". The chart"},
+      {"steps far below every limit", "-99999999999999999999|55|4|95|0|500|100", 0,
+       "but it reads \"-9999999999999999999...\". The chart"},
+      {"blue beyond every number", "500|55|4|95|0|500|1e999", 6,
+       "Chart Setup: the blue Line counter reset box must hold a whole number from -2147483648 to 2147483647 "
+       "other than 0, but it reads \"1e999\". The chart keeps its last setup."},
       {"chart wider than 16 bits", "32748|55|4|95|0|500|100", 0, "X size"},
       {"min beyond 16 bits", "500|40000|4|95|0|500|100", 1, "Min"},
       {"zero step", "500|55|0.4|95|0|500|100", 2, "Step"},
