@@ -21,12 +21,9 @@ namespace {
 constexpr std::string_view kSectionEnd = "=====";
 constexpr int kMaxRows = kStripPositions;  // a count reads at most 101 lines
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
+// What a message quotes of the file: at most 80 characters, so that a line of
+// any length leaves the message readable.
+std::string Quote(std::string_view text) { return Quoted(text, 80); }
 
 // Characters `first` to `last` (counted from 1) of a line, as far as it reaches.
 std::string_view Columns(std::string_view line, size_t first, size_t last) {
@@ -125,7 +122,7 @@ class LineReader {
   }
 
   void SkipTo(std::string_view header) {
-    while (Need("the line " + Quoted(header)) != header) {
+    while (Need("the line " + Quote(header)) != header) {
     }
   }
 
@@ -150,7 +147,7 @@ struct HeadPass::Reader : LineReader {
   // used up, except when 101 rows leave nothing to stop the count.
   int CountRows(std::string_view sectionName, std::string_view endHeader, bool needEndLine) {
     for (int rows = 0; rows < kMaxRows; ++rows) {
-      const std::string what = "a row of " + std::string(sectionName) + " or the line " + Quoted(endHeader);
+      const std::string what = "a row of " + std::string(sectionName) + " or the line " + Quote(endHeader);
       const std::string& row = Need(what);
       if (!EndsSection(row, endHeader)) continue;
       if (rows < 2) {
@@ -158,12 +155,12 @@ struct HeadPass::Reader : LineReader {
              " (every reel needs two figures)");
       }
       if (needEndLine && row != endHeader) {
-        Fail("expected the line " + Quoted(endHeader) + " to end " + std::string(sectionName));
+        Fail("expected the line " + Quote(endHeader) + " to end " + std::string(sectionName));
       }
       return rows - 1;
     }
     if (needEndLine) {
-      Fail("expected the line " + Quoted(endHeader) + " after at most 100 rows of " +
+      Fail("expected the line " + Quote(endHeader) + " after at most 100 rows of " +
            std::string(sectionName));
     }
     return kMaxRows - 1;
@@ -175,7 +172,7 @@ HeadPass::~HeadPass() = default;
 
 void HeadPass::ReadVersionRtpSeed(GameState& s) {
   Reader& r = *reader_;
-  while (r.Need("a line starting " + Quoted(kVersionStart)).substr(0, kVersionStart.size()) !=
+  while (r.Need("a line starting " + Quote(kVersionStart)).substr(0, kVersionStart.size()) !=
          kVersionStart) {
   }
   s.GameVersion = Trim(std::string_view(r.line()).substr(kVersionStart.size()));
@@ -183,7 +180,7 @@ void HeadPass::ReadVersionRtpSeed(GameState& s) {
   const std::string& rtpLine = r.Need("the RTP line after the version line");
   const std::optional<int> whole = ReadRtpPart(Columns(rtpLine, 12, 14));
   const std::optional<int> hundredths = ReadRtpPart(Columns(rtpLine, 15, 16));
-  const std::string rtpRead = "the RTP reads " + Quoted(Trim(Columns(rtpLine, 12, rtpLine.size())));
+  const std::string rtpRead = "the RTP reads " + Quote(Trim(Columns(rtpLine, 12, rtpLine.size())));
   if (whole && *whole >= 100) r.Fail(rtpRead + "; expected an RTP below 100 percent");
   if (!whole || !hundredths) {
     r.Fail(rtpRead + "; expected the RTP as whole percent, comma and hundredths in columns 12 to 16 (\"95,67\")");
@@ -191,13 +188,13 @@ void HeadPass::ReadVersionRtpSeed(GameState& s) {
   s.Game_RTP = static_cast<float>(*whole + *hundredths / 100.0);
 
   r.SkipTo(kRngHeader);
-  const std::string& seedLine = r.Need("the seed line after " + Quoted(kRngHeader));
+  const std::string& seedLine = r.Need("the seed line after " + Quote(kRngHeader));
   const std::optional<double> seed =
       ReadStrictNumber(seedLine.size() >= 8 ? std::string_view(seedLine).substr(7) : std::string_view());
   if (!seed) r.Fail("expected a number from column 8 of the seed line (\"SEED = 12345\")");
   const double rounded = RoundHalfEven(*seed);
   if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) {
-    r.Fail("the seed reads " + Quoted(Trim(std::string_view(seedLine).substr(7))) + RoundedTo(*seed, rounded) +
+    r.Fail("the seed reads " + Quote(Trim(std::string_view(seedLine).substr(7))) + RoundedTo(*seed, rounded) +
            "; expected a seed within -2147483648..2147483647");
   }
   s.RngSeed = static_cast<int32_t>(rounded);
@@ -284,7 +281,7 @@ void BodyPass::ReadPayTable(GameState& s) {
       const double low = doubled ? -16384 : -32768;
       const double high = doubled ? 16383 : 32767;
       if (!(pay >= low && pay <= high)) {
-        r.Fail("field " + std::to_string(count + 1) + " reads " + Quoted(Trim(fields[count])) +
+        r.Fail("field " + std::to_string(count + 1) + " reads " + Quote(Trim(fields[count])) +
                RoundedTo(read, pay) + "; expected a pay within " + PlainText(static_cast<int64_t>(low)) + ".." +
                PlainText(static_cast<int64_t>(high)));
       }

@@ -50,12 +50,20 @@ std::string ChanceText(double p) {
 void RefuseEndlessSeries(const GameState& s, const std::string& path) {
   const RetriggerChance chance = FreeSpinRetriggerChance(s);
   if (kSeriesSpins * chance.retriggering < chance.combinations) return;
-  const double p = static_cast<double>(chance.retriggering) / static_cast<double>(chance.combinations);
+  const std::string retriggering = std::to_string(chance.retriggering);
+  const std::string combinations = std::to_string(chance.combinations);
+  const std::string limit = "1/" + std::to_string(kSeriesSpins);
+  const std::string limitText = ChanceText(1.0 / kSeriesSpins);
+  std::string chanceText =
+      ChanceText(static_cast<double>(chance.retriggering) / static_cast<double>(chance.combinations));
+  // At the edge p rounds to the limit's digits: the exact fraction tells them apart.
+  if (chanceText == limitText) {
+    const bool atLimit = kSeriesSpins * chance.retriggering == chance.combinations;
+    chanceText = retriggering + "/" + combinations + (atLimit ? " = " : " > ") + limit;
+  }
   throw DefinitionError(path + ": the free-spin reel strips retrigger too often for a series of free spins to end: "
-                        "three or more scatters show in " + std::to_string(chance.retriggering) + " of " +
-                        std::to_string(chance.combinations) + " free-spin windows, p = " + ChanceText(p) +
-                        "; p must stay below 1/" + std::to_string(kSeriesSpins) + " = " +
-                        ChanceText(1.0 / kSeriesSpins));
+                        "three or more scatters show in " + retriggering + " of " + combinations +
+                        " free-spin windows, p = " + chanceText + "; p must stay below " + limit + " = " + limitText);
 }
 
 }  // namespace tamberlo

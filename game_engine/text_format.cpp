@@ -204,6 +204,16 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+std::string Quoted(std::string_view text, size_t most) {
+  const bool cut = text.size() > most;
+  size_t kept = cut ? most : text.size();
+  while (cut && kept > 0 && (text[kept] & 0xC0) == 0x80) --kept;  // not inside a UTF-8 character
+  std::string quoted;
+  quoted.reserve(kept + 5);
+  quoted.append(1, '"').append(text.substr(0, kept)).append(cut ? "...\"" : "\"");
+  return quoted;
+}
+
 std::string PlainText(int64_t value) {
   char buf[24];
   const auto result = std::to_chars(buf, buf + sizeof buf, value);

@@ -30,6 +30,10 @@ std::string RightAlign(std::string_view text, int width);
 
 std::string Trim(std::string_view text);  // blanks removed at both ends
 
+// The text in double quotes as a message quotes what it read: a text longer
+// than `most` bytes is cut, between two UTF-8 characters, and ends in "...".
+std::string Quoted(std::string_view text, size_t most);
+
 // Plain form: no blank. A float in its shortest form, at most 7 significant digits.
 std::string PlainText(int64_t value);
 std::string PlainText(float value);

@@ -5,7 +5,6 @@
 
 #include "display.h"
 #include "frm_slot_chart_canvas.h"
-#include "frm_slot_chart_setup.h"
 #include "game_state.h"
 #include "rtp_chart.h"
 #include "run_logs.h"

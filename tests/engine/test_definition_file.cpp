@@ -1,6 +1,7 @@
 // The definition reader: what it reads, every refusal naming file and line, and
 // mutated files that load or are refused, never crashing or leaving a gap.
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <random>
 
@@ -12,6 +13,12 @@ std::string Row(std::vector<std::string> names) {
   std::string row;
   for (const std::string& name : names) row += name + ",  ";
   return row + "_";
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 // Figures F0..F10, Wild, Scatter; three rows in each strip. Line i is lines[i - 1].
@@ -118,6 +125,12 @@ TEST(DefinitionFile, EveryFaultNamesFileLineAndExpectation) {
       {kPays + 2, "F1,         1e999, 2, 3, 4, 5,", ":17: field 2 reads \"1e999\""},
       {kPays + 2, "F1,         1, -2 147 483 648 , 3, 4, 5,", ":17: field 3 reads \"-2 147 483 648\"; expected"},
       {kPays + 11, "99999F10,   1, 2, 3, 4, 5,", ":26: field 1 reads \"99999F10\""},
+      // A long text is quoted as far as 80 characters, cut between two UTF-8 characters.
+      {3, " Game RTP: " + std::string(70000, '9'),
+       ":3: the RTP reads \"" + std::string(80, '9') + "...\"; expected an RTP below 100 percent"},
+      {5, "SEED = 1" + std::string(79, '0'), ":5: the seed reads \"1" + std::string(79, '0') + "\"; expected a seed"},
+      {kPays + 2, "F1,         1e999 " + Repeated("€", 30) + ", 2, 3, 4, 5,",
+       ":17: field 2 reads \"1e999 " + Repeated("€", 24) + "...\"; expected a pay within -32768..32767"},
       {kPays + 13, "", ":28: end of file; expected the paytable line of figure 12"}};
   for (const auto& c : cases) {
     std::vector<std::string> lines = SmallGame();
@@ -131,11 +144,15 @@ TEST(DefinitionFile, EveryFaultNamesFileLineAndExpectation) {
       continue;
     }
     EXPECT_THROW(Load(lines), DefinitionError) << c.expect;
-    EXPECT_EQ(error.find("ReelSetup.ini" + c.expect), 0u) << error;
+    EXPECT_EQ(error.find("ReelSetup.ini" + c.expect), 0u) << error.substr(0, 300);
   }
+  std::vector<std::string> lines = SmallGame();
+  lines[2] = " Game RTP: 9" + std::string(70000, '5');
+  EXPECT_EQ(ErrorOf([&] { Load(lines); }),
+            "ReelSetup.ini:3: the RTP reads \"9" + std::string(79, '5') + "...\"; expected an RTP below 100 percent");
   EXPECT_EQ(ErrorOf([] { Load(SmallGame(), "\r"); }),
             "ReelSetup.ini:1: the line ends in CR alone; expected each line to end in CR LF or LF");
-  std::vector<std::string> lines = SmallGame();
+  lines = SmallGame();
   lines[2] += "\r";  // one line converted twice
   EXPECT_EQ(ErrorOf([&] { Load(lines); }),
             "ReelSetup.ini:3: the line ends in CR CR LF; expected each line to end in CR LF or LF");
@@ -147,18 +164,29 @@ TEST(DefinitionFile, EveryFaultNamesFileLineAndExpectation) {
   EXPECT_THROW(BodyPass(DefaultGamePath()).ReadStrips(s), std::logic_error);
 }
 
-// Free strips whose reels 0 to 2 hold one scatter each, on rings of 3, 9 and
-// `ring` positions: a free spin shows three scatters with p = 1/ring exactly.
-std::vector<std::string> RetriggeringGame(int ring) {
+// Free strips whose reel r is lengths[r] positions long and holds scatters[r]
+// scatters three rows apart: a free spin shows one there in 3 x scatters[r]
+// of its lengths[r] stops, and never two.
+std::vector<std::string> ScatterGame(const std::array<int, kReels>& lengths, const std::array<int, kReels>& scatters) {
   std::vector<std::string> lines = SmallGame();
   lines.erase(lines.begin() + kFree, lines.begin() + kFree + 3);
   std::vector<std::string> rows;
-  for (int row = 0; row < std::max(ring, 9); ++row) {
-    auto figure = [&](int length) { return row >= length ? "GAP" : row == 0 ? "Scatter" : "F1"; };
-    rows.push_back(Row({figure(3), figure(9), figure(ring), "F2", "F3"}));
+  for (int row = 0; row < *std::max_element(lengths.begin(), lengths.end()); ++row) {
+    std::vector<std::string> names;
+    for (int reel = 0; reel < kReels; ++reel) {
+      names.push_back(row >= lengths[reel] ? "GAP" : row % 3 == 0 && row / 3 < scatters[reel] ? "Scatter" : "F1");
+    }
+    rows.push_back(Row(names));
   }
   lines.insert(lines.begin() + kFree, rows.begin(), rows.end());
   return lines;
+}
+
+// Reels 0 to 2 hold one scatter each, on rings of 3, 9 and `ring` positions:
+// a free spin shows three scatters with p = 1/ring exactly.
+std::vector<std::string> RetriggeringGame(int ring) {
+  const int others = std::max(ring, 9);
+  return ScatterGame({3, 9, ring, others, others}, {1, 1, 1, 0, 0});
 }
 
 TEST(GameLoad, SeedsWithTheReplacedSeedThenSetsTheLinesTheCreditAndTheReport) {
@@ -180,7 +208,7 @@ TEST(GameLoad, RefusesStripsThatRetriggerTooOftenBeforeWritingAnything) {
   const std::pair<int, std::string> cases[] = {
       {16, "no error"},
       {15, "ReelSetup.ini: the free-spin reel strips retrigger too often for a series of free spins to end: "
-           "three or more scatters show in 6075 of 91125 free-spin windows, p = 0.0666667; "
+           "three or more scatters show in 6075 of 91125 free-spin windows, p = 6075/91125 = 1/15; "
            "p must stay below 1/15 = 0.0666667"},
       {14, "ReelSetup.ini: the free-spin reel strips retrigger too often for a series of free spins to end: "
            "three or more scatters show in 5292 of 74088 free-spin windows, p = 0.0714286; "
@@ -192,6 +220,11 @@ TEST(GameLoad, RefusesStripsThatRetriggerTooOftenBeforeWritingAnything) {
       EXPECT_EQ(ReadFile("Temp1.txt"), "kept");
     }
   }
+  // Just above 1/15, p rounds to its digits: the fraction says which is the larger.
+  EXPECT_EQ(ErrorOf([] { Load(ScatterGame({46, 28, 3, 42, 52}, {1, 3, 1, 1, 1})); }),
+            "ReelSetup.ini: the free-spin reel strips retrigger too often for a series of free spins to end: "
+            "three or more scatters show in 562599 of 8438976 free-spin windows, p = 562599/8438976 > 1/15; "
+            "p must stay below 1/15 = 0.0666667");
   // Three scatters in a row on one reel: a quarter of the windows show them all.
   std::vector<std::string> lines = SmallGame();
   lines.erase(lines.begin() + kFree, lines.begin() + kFree + 3);

@@ -484,6 +484,21 @@ TEST(RunLogs, AWriteStoppedAtALineEndKeepsThatLineATornLineLeftIsTold) {
     EXPECT_EQ(logs.IncompleteReport(), c.report);
     EXPECT_EQ(ReadFile("Jackpot.txt"), lines.substr(0, c.size));
   }
+  // The disk fills exactly at the end of a flush, and the next flush begins with a new game.
+  TempFolder folder;
+  RunLogs logs;
+  logs.Open();
+  logs.WriteJackpot(299, 1, false);
+  logs.WriteJackpot(299, 2, false);
+  logs.Flush();
+  logs.WriteJackpot(300, 1, false);
+  {
+    const FileSizeLimit full(38);
+    logs.Flush();
+  }
+  EXPECT_EQ(logs.IncompleteReport(),
+            "Cannot write \"Jackpot.txt\": File too large. The file holds no line from game 300 on.");
+  EXPECT_EQ(ReadFile("Jackpot.txt"), "     299       1 \r\n     299       2 \r\n");
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();

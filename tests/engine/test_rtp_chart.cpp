@@ -1,5 +1,6 @@
-// The RTP chart's arithmetic on numbers: sweeps, the three lines' points,
-// the green and blue windows, the Percent_10000.txt values and the texts.
+// The RTP chart's arithmetic on numbers: the set-up boxes read, sweeps, the
+// three lines' points, the green and blue windows, the Percent_10000.txt
+// values and the texts.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -172,6 +173,68 @@ TEST(RtpChart, APointBeyondThirtyTwoBitsIsDrawnExactlyAndKeptAtTheEdge) {
     EXPECT_EQ(chart.Next(setup, 2000, win, true).red.toY, y);
     EXPECT_EQ(chart.Next(setup, 4000, 0, true).red.fromY,
               win > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min());
+  }
+}
+
+// Boxes read leniently, half to even; the first unusable box is refused.
+TEST(RtpChartSetup, ReadingTheSetupBoxes) {
+  const struct {
+    const char* name;
+    std::string texts;     // the seven boxes, split at '|'
+    int refused;           // -1: none
+    std::string expected;  // the values read, or a part of the refusal
+  } cases[] = {
+      {"lenient", "12abc|abc|7.5|6.5||1 000|2.5", -1, "12 0 8 6 0 1000 2"},
+      {"limits", "32747|-32768|-1|-29496|-2147483648|-2147483648|2147483647", -1,
+       "32747 -32768 -1 -29496 -2147483648 -2147483648 2147483647"},
+      {"no steps", "0|55|4|95|0|500|100", 0, "X size"},
+      {"negative steps", "-5|55|4|95|0|500|100", 0,
+       "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads -5. "
+       "The chart keeps its last setup."},
+      // Digits from 1e15 on would show an exponent: the text typed is quoted instead, cut after 20 characters.
+      {"steps of 1e15", "1000000000000000|55|4|95|0|500|100", 0,
+       "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads \"1000000000000000\". "
+       "The chart keeps its last setup."},
+      {"steps of twenty characters", "99999999999999999999|55|4|95|0|500|100", 0,
+       "but it reads \"99999999999999999999\". The chart"},
+      {"steps far below every limit", "-99999999999999999999|55|4|95|0|500|100", 0,
+       "but it reads \"-9999999999999999999...\". The chart"},
+      {"blue beyond every number", "500|55|4|95|0|500|1e999", 6,
+       "Chart Setup: the blue Line counter reset box must hold a whole number from -2147483648 to 2147483647 "
+       "other than 0, but it reads \"1e999\". The chart keeps its last setup."},
+      {"chart wider than 16 bits", "32748|55|4|95|0|500|100", 0, "X size"},
+      {"min beyond 16 bits", "500|40000|4|95|0|500|100", 1, "Min"},
+      {"zero step", "500|55|0.4|95|0|500|100", 2, "Step"},
+      {"minus zero step", "500|55|-0|95|0|500|100", 2,
+       "Chart Setup: the Step box must hold a whole number from -32768 to 32767 other than 0, but it reads 0. "
+       "The chart keeps its last setup."},
+      {"band beyond 16 bits", "500|55|4|3328|0|500|100", 3, "Target"},
+      {"red beyond 32 bits", "500|55|4|95|3000000000|500|100", 4, "red"},
+      {"red beyond every number", std::string("500|55|4|95|  ").append(5000, '9') + "|500|100", 4,
+       "Chart Setup: the red Line counter reset box must hold a whole number from -2147483648 to 2147483647, "
+       "but it reads \"99999999999999999999...\". The chart keeps its last setup."},
+      {"empty green window", "500|55|4|95|0|0|100", 5, "green"},
+      {"empty blue window", "500|55|4|95|0|500|abc", 6, "blue"},
+      {"blue beyond every number, cut between characters", "500|55|4|95|0|500|1e999 €€€€€€€", 6,
+       "but it reads \"1e999 €€€€...\". The"},
+      {"first box first", "500|55|0|95|0|500|abc", 2, "Step"}};
+  for (const auto& c : cases) {
+    SetupTexts boxes;
+    size_t start = 0;
+    for (std::string& box : boxes) {
+      const size_t end = std::min(c.texts.find('|', start), c.texts.size());
+      box = c.texts.substr(start, end - start);
+      start = end + 1;
+    }
+    const SetupReading reading = ReadSetupTexts(boxes);
+    EXPECT_EQ(reading.refusal ? reading.refusal->box : -1, c.refused) << c.name;
+    const ChartSetup& s = reading.setup;
+    std::string read = std::to_string(s.XSizeSteps) + " " + std::to_string(s.MinPercent) + " " +
+                       std::to_string(s.StepPercent) + " " + std::to_string(s.TargetPercent);
+    for (int32_t length : s.CounterReset) read.append(" ").append(std::to_string(length));
+    const std::string message = reading.refusal ? reading.refusal->message : read;
+    EXPECT_TRUE(reading.refusal ? message.find(c.expected) != std::string::npos : read == c.expected)
+        << c.name << ": " << message;
   }
 }
 
