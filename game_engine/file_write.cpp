@@ -15,11 +15,13 @@ namespace tamberlo {
 
 namespace {
 
-// Reads `count` bytes at `offset`, all of them or fails: 0 or the error number.
-int ReadAt(int fd, char* bytes, size_t count, off_t offset) {
-  size_t done = 0;
+// Repeats `call`, one read or write of the bytes after the first `done`,
+// until `count` bytes are done: 0 or the error number.
+template <class Call>
+int AllOf(size_t count, size_t& done, Call call) {
+  done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd, bytes + done, count - done, offset + static_cast<off_t>(done));
+    const ssize_t n = call(done);
     if (n > 0) {
       done += static_cast<size_t>(n);
     } else if (n == 0 || errno != EINTR) {
@@ -27,6 +29,14 @@ int ReadAt(int fd, char* bytes, size_t count, off_t offset) {
     }
   }
   return 0;
+}
+
+// Reads `count` bytes at `offset`, all of them or fails: 0 or the error number.
+int ReadAt(int fd, char* bytes, size_t count, off_t offset) {
+  size_t done = 0;
+  return AllOf(count, done, [&](size_t from) {
+    return ::pread(fd, bytes + from, count - from, offset + static_cast<off_t>(from));
+  });
 }
 
 // Where the system found the file open at `fd`; empty where it cannot say.
@@ -53,18 +63,11 @@ std::string FileFailure(std::string_view path, int error) {
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int WriteAt(int fd, std::string_view bytes, off_t offset, size_t& done) {
-  done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = offset == kAtPosition
-                          ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                          : ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
-      return n == 0 ? EIO : errno;
-    }
-  }
-  return 0;
+  return AllOf(bytes.size(), done, [&](size_t from) {
+    const char* rest = bytes.data() + from;
+    return offset == kAtPosition ? ::write(fd, rest, bytes.size() - from)
+                                 : ::pwrite(fd, rest, bytes.size() - from, offset + static_cast<off_t>(from));
+  });
 }
 
 InPlaceFile::InPlaceFile(std::string name, off_t kept, std::string leftover)
@@ -137,7 +140,8 @@ std::string InPlaceFile::Undo() {
 
 std::string InPlaceFile::PutBack() {
   if (!regular_) return "is not a regular file to put back";
-  if (overwrote_ && unread_ != 0) return Because("could not be given its former bytes back, as they could not be read", unread_);
+  if (overwrote_ && unread_ != 0)
+    return Because("could not be given its former bytes back, as they could not be read", unread_);
   const size_t overwritten = static_cast<size_t>(std::min(written_, static_cast<off_t>(former_.size())));
   size_t done = 0;
   if (const int error = WriteAt(fd_, std::string_view(former_).substr(0, overwritten), 0, done); error != 0)
