@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "bench_game.h"
-#include "file_write.h"
+#include "file_failure.h"
 #include "working_folder.h"
 
 namespace {
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   if (error != std::errc() || end != text.data() + text.size() || games <= 0 || games % 100 != 0)
     return Usage("GAMES must be a positive multiple of 100");
 
-  tamberlo::IgnoreFileSizeSignal();  // as the program does: a log past the limit fails, it does not kill
+  tamberlo::IgnoreWriteSignals();  // as the program does: a log past the limit fails, it does not kill
   try {
     tamberlo::GameState s;
     // The definition is named from where the benchmark started; the report

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 
 #include "file_write.h"
 #include "text_format.h"
@@ -169,7 +168,7 @@ int RunLogs::LinesOnDisk(const Log& log, int written, int64_t game) {
 // lines that reached the disk stay and the torn one is cut off.
 void RunLogs::WriteOut(Log& log) {
   size_t done = 0;
-  if (const int error = WriteAt(log.fd, std::string_view(log.buffer, log.used), kAtPosition, done); error != 0) {
+  if (const int error = WriteAt(log.fd, std::string_view(log.buffer, log.used), kAtFileOffset, done); error != 0) {
     int first = 0;
     while (log.lineEnd[first] <= done) ++first;
     const size_t kept = first == 0 ? 0 : log.lineEnd[first - 1];

@@ -24,8 +24,8 @@ class RunLogs {
   RunLogs& operator=(const RunLogs&) = delete;
 
   // Creates the three files empty in the current directory, in the order
-  // Percent_10000.txt, Jackpot.txt, FreeSpins.txt. Throws std::runtime_error
-  // naming the file that cannot be created.
+  // Percent_10000.txt, Jackpot.txt, FreeSpins.txt. Throws FileError naming
+  // the file that cannot be created.
   void Open();
   // Every line written so far reaches the disk, or its log fails.
   void Flush();

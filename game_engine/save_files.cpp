@@ -60,19 +60,20 @@ void SaveResults(const GameState& s, std::string_view hitsSection) {
   if (error == 0) failed = &emptyRuns, error = emptyRuns.Sync();
   if (error == 0) return;
 
-  const std::string message = FileFailure(failed->Name(), error);
-  std::string files;
-  bool asTheyWere = true;
-  for (InPlaceFile* file : {&report, &emptyRuns}) {
-    const std::string left = file->Undo();
-    asTheyWere = asTheyWere && left.empty();
-    files += (files.empty() ? " " : "; ") + (left.empty() ? file->Name() + " is as it was" : left);
-  }
-  if (asTheyWere) {
+  const std::string message = failed->Failure(error);
+  // Undone in the reverse order of the writes: where both names lead to one
+  // file, the table's former bytes were read after the report had grown.
+  const std::string emptyRunsLeft = emptyRuns.Undo();
+  const std::string reportLeft = report.Undo();
+  if (reportLeft.empty() && emptyRunsLeft.empty()) {
     throw FileError(message + " Nothing was saved: " + report.Name() + " and " + emptyRuns.Name() +
                     " are as they were.");
   }
-  throw FileError(message + " The Save is incomplete:" + files + ".");
+  const auto state = [](const InPlaceFile& file, const std::string& left) {
+    return left.empty() ? file.Name() + " is as it was" : left;
+  };
+  throw FileError(message + " The Save is incomplete: " + state(report, reportLeft) + "; " +
+                  state(emptyRuns, emptyRunsLeft) + ".");
 }
 
 }  // namespace tamberlo

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "detail_text_box.h"
-#include "file_write.h"
+#include "file_failure.h"
 #include "frm_about_math.h"
 #include "frm_slot_chart.h"
 #include "save_files.h"

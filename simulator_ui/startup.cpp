@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "corvello_binding.h"
-#include "file_write.h"
+#include "file_failure.h"
 #include "game_load.h"
 #include "ui_platform.h"
 #include "working_folder.h"
@@ -12,7 +12,7 @@
 namespace tamberlo::ui {
 
 std::unique_ptr<frmQuorvane> Main(GameState& state, RunLogs& logs) {
-  IgnoreFileSizeSignal();  // before the report, the first file written
+  IgnoreWriteSignals();  // before the report, the first file written
   corvello::SetFailureReporter(
       [](const std::string& message) { MessageBox(nullptr, QString::fromStdString(message)); });
   try {

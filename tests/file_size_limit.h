@@ -2,7 +2,7 @@
 // A full disk for tests, without root: while a FileSizeLimit lives, no file
 // of this process grows past `bytes`; a write stops there and the next one
 // fails with EFBIG. That needs SIGXFSZ ignored, as the program's start-up
-// does (IgnoreFileSizeSignal); this helper leaves it alone, so that a test
+// does (IgnoreWriteSignals); this helper leaves it alone, so that a test
 // through the start-up sees what the program does.
 #include <sys/resource.h>
 

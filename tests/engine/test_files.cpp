@@ -163,42 +163,61 @@ TEST(SaveFiles, AFailedSaveLeavesBothFilesAsTheyWere) {
   const std::string big = "HIT DESCRIPTION\r\n" + std::string(2000, 'h') + "\r\n";
   const std::string small = "HITS\r\n";
   const std::string tooLarge = "File too large.";
+  const std::string failedSync = "Input/output error.";
   const struct {
     const char* name;
-    const char* report;     // nullptr: no report yet
-    std::string emptyRuns;  // "": none yet, "/": a folder
+    const char* report;     // nullptr: no report yet, "->": a link to empty.txt
+    std::string emptyRuns;  // "": none yet, "/": a folder, "|": a pipe, "=": a second name of the report
     const std::string& hits;
     rlim_t limit;           // the report fits in 600 bytes with the small hits, empty.txt does not
+    int failingSync;        // the sync that fails, 0: none
     std::string error;
   } cases[] = {
-      {"the report is cut short", "description\r\n", "older table", big, 1000, "\"Temp1.txt\": " + tooLarge},
-      {"a new empty.txt is cut short", "d\r\n", "", small, 600, "\"empty.txt\": " + tooLarge},
-      {"empty.txt is cut short over an older one", "d\r\n", std::string(1400, 'o'), small, 600,
+      {"the report is cut short", "description\r\n", "older table", big, 1000, 0, "\"Temp1.txt\": " + tooLarge},
+      {"a new empty.txt is cut short", "d\r\n", "", small, 600, 0, "\"empty.txt\": " + tooLarge},
+      {"empty.txt is cut short over an older one", "d\r\n", std::string(1400, 'o'), small, 600, 0,
        "\"empty.txt\": " + tooLarge},
-      {"empty.txt is a folder", "description\r\n", "/", big, RLIM_INFINITY, "\"empty.txt\": Is a directory."},
-      {"no report yet, empty.txt a folder", nullptr, "/", big, RLIM_INFINITY, "\"empty.txt\": Is a directory."},
+      {"empty.txt is a folder", "description\r\n", "/", big, RLIM_INFINITY, 0, "\"empty.txt\": Is a directory."},
+      {"no report yet, empty.txt a folder", nullptr, "/", big, RLIM_INFINITY, 0, "\"empty.txt\": Is a directory."},
+      {"empty.txt a pipe that no program reads", "d\r\n", "|", small, RLIM_INFINITY, 0,
+       "\"empty.txt\": No program reads this pipe."},
+      {"the report's sync fails", "description\r\n", "older table", small, RLIM_INFINITY, 1,
+       "\"Temp1.txt\": " + failedSync},
+      {"empty.txt's sync fails, empty.txt a second name of the report", "ten bytes\n", "=", small, RLIM_INFINITY, 2,
+       "\"empty.txt\": " + failedSync},
+      {"empty.txt's sync fails, the report a link to empty.txt", "->", "ten bytes\n", small, RLIM_INFINITY, 2,
+       "\"empty.txt\": " + failedSync},
+  };
+  // What a name holds, to compare before and after.
+  const auto contents = [](const char* name) {
+    if (!std::filesystem::exists(name)) return std::string("(none)");
+    return std::filesystem::is_regular_file(name) ? ReadFile(name) : std::string("(not a file)");
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     GameState s;
     s.ReportFileName = "Temp1.txt", s.Games = 3, s.EmptyRuns[0] = 3;
-    if (c.report) std::ofstream("Temp1.txt", std::ios::binary) << c.report;
-    if (c.emptyRuns == "/")
+    if (c.emptyRuns == "/") {
       std::filesystem::create_directory("empty.txt");
-    else if (!c.emptyRuns.empty())
+    } else if (c.emptyRuns == "|") {
+      ASSERT_EQ(::mkfifo("empty.txt", 0666), 0);
+    } else if (!c.emptyRuns.empty() && c.emptyRuns != "=") {
       std::ofstream("empty.txt", std::ios::binary) << c.emptyRuns;
+    }
+    if (c.report && std::string_view(c.report) == "->") {
+      std::filesystem::create_symlink("empty.txt", "Temp1.txt");
+    } else if (c.report) {
+      std::ofstream("Temp1.txt", std::ios::binary) << c.report;
+    }
+    if (c.emptyRuns == "=") std::filesystem::create_hard_link("Temp1.txt", "empty.txt");
+    const std::string report = contents("Temp1.txt"), emptyRuns = contents("empty.txt");
+    failing_calls::fsyncAt = c.failingSync;
     EXPECT_EQ(SaveFailure(s, c.hits, c.limit),
               "Cannot write " + c.error + " Nothing was saved: Temp1.txt and empty.txt are as they were.");
-    EXPECT_EQ(std::filesystem::exists("Temp1.txt"), c.report != nullptr);
-    if (c.report) {
-      EXPECT_EQ(ReadFile("Temp1.txt"), c.report);
-    }
-    if (c.emptyRuns.empty()) {
-      EXPECT_FALSE(std::filesystem::exists("empty.txt"));
-    } else if (c.emptyRuns != "/") {
-      EXPECT_EQ(ReadFile("empty.txt"), c.emptyRuns);
-    }
+    failing_calls::fsyncAt = 0;
+    EXPECT_EQ(contents("Temp1.txt"), report);
+    EXPECT_EQ(contents("empty.txt"), emptyRuns);
   }
 }
 
@@ -227,7 +246,7 @@ TEST(SaveFiles, ARepairThatFailsTooIsToldAsItIs) {
       {"a new empty.txt cannot be removed", "", small, 600, &failing_calls::unlinkAt, 1,
        tableFailed + "empty.txt could not be removed (Input/output error) and may hold part of this Save's table.",
        3, 600},
-      {"empty.txt cannot be cut back", std::string(400, 'o'), small, 600, &failing_calls::ftruncateAt, 2,
+      {"empty.txt cannot be cut back", std::string(400, 'o'), small, 600, &failing_calls::ftruncateAt, 1,
        tableFailed + "empty.txt could not be cut back to its former length (Input/output error) and may hold part "
                      "of this Save's table.",
        3, 600},
@@ -282,6 +301,14 @@ struct PermissionsApply {
   PermissionsApply& operator=(const PermissionsApply&) = delete;
 };
 
+// Another program moves the pictures' folder away and puts a file of its own
+// in the picture's place.
+void TakeThePicturesPlace() {
+  std::filesystem::rename("pics", "moved");
+  std::filesystem::create_directory("pics");
+  std::ofstream("pics/shot.bmp") << "mine";
+}
+
 // A file is written into what its name opens: a link stays a link, a device a
 // device, and the file keeps its other names, owner, group, mode and
 // attributes. A failure leaves its former bytes and mode, or no file where it
@@ -290,8 +317,8 @@ TEST(WholeFile, WrittenInPlaceInFullOrNotAtAll) {
   const std::string picture(2000, 'p');
   const struct {
     const char* name;
-    std::string former;  // "": no file yet, "/": a folder, "->": a link to a file not made yet
-    mode_t mode;
+    std::string former;  // "/": a folder, "->": a link to a file not made yet
+    mode_t mode;         // 0: no file yet
     rlim_t limit;
     const char* error;
   } failures[] = {
@@ -301,11 +328,12 @@ TEST(WholeFile, WrittenInPlaceInFullOrNotAtAll) {
       {"a link to a file not made yet, on a full disk", "->", 0, 1000, "File too large."},
       {"a folder in the file's place", "/", 0, RLIM_INFINITY, "Is a directory."},
       {"a read-only file", "older picture", 0440, RLIM_INFINITY, "Permission denied."},
+      {"an empty file that may be written but not read, on a full disk", "", 0200, 1000, "File too large."},
   };
   for (const auto& c : failures) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    const bool bytes = !c.former.empty() && c.former != "/" && c.former != "->";
+    const bool bytes = c.mode != 0;
     if (c.former == "/") {
       std::filesystem::create_directory("Test 49900.bmp");
     } else if (c.former == "->") {
@@ -330,12 +358,16 @@ TEST(WholeFile, WrittenInPlaceInFullOrNotAtAll) {
   }
 
   TempFolder folder;
-  const mode_t previousMask = ::umask(027);
+  const mode_t previousMask = ::umask(002);
   WriteWholeFile("TestTemp.bmp", "new");
   ::umask(previousMask);
-  EXPECT_EQ(ModeOf("TestTemp.bmp"), 0640u);  // 0666 less the umask
+  EXPECT_EQ(ModeOf("TestTemp.bmp"), 0664u);  // 0666 less the umask
+  ASSERT_EQ(::chmod("TestTemp.bmp", 0200), 0);
+  {
+    const PermissionsApply evenForRoot;
+    WriteWholeFile("TestTemp.bmp", picture);  // may be written but not read
+  }
   ASSERT_EQ(::chmod("TestTemp.bmp", 0604), 0);
-  WriteWholeFile("TestTemp.bmp", picture);
   EXPECT_EQ(ReadFile("TestTemp.bmp"), picture);
   WriteWholeFile("TestTemp.bmp", "short");  // no tail of the longer picture stays
   EXPECT_EQ(ReadFile("TestTemp.bmp"), "short");
@@ -362,6 +394,13 @@ TEST(WholeFile, WrittenInPlaceInFullOrNotAtAll) {
   std::filesystem::create_hard_link("kept.bmp", "second.bmp");  // a second name shows the new bytes too
   WriteWholeFile("TestTemp.bmp", "both");
   EXPECT_EQ(ReadFile("second.bmp"), "both");
+  failing_calls::fsyncAt = 1;  // a failed sync is a failed write
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile("TestTemp.bmp", "unsynced"); }),
+            "Cannot write \"TestTemp.bmp\": Input/output error.");
+  EXPECT_EQ(ReadFile("second.bmp"), "both");
+  failing_calls::error = EINVAL, failing_calls::fsyncAt = 1;  // where a file system cannot sync, none is lost
+  WriteWholeFile("TestTemp.bmp", "both");
+  failing_calls::error = EIO;
   std::string error;
   {
     const FileSizeLimit full(1000);
@@ -375,6 +414,36 @@ TEST(WholeFile, WrittenInPlaceInFullOrNotAtAll) {
   }
   EXPECT_EQ(error, "Cannot write \"TestTemp.bmp\": File too large.");
   EXPECT_EQ(ReadFile("second.bmp"), picture.substr(0, 1000));
+
+  // A pipe is refused at once without a reader, and gives one every byte.
+  ASSERT_EQ(::mkfifo("pipe.bmp", 0666), 0);
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile("pipe.bmp", picture); }),
+            "Cannot write \"pipe.bmp\": No program reads this pipe.");
+  const int reader = ::open("pipe.bmp", O_RDONLY | O_NONBLOCK);
+  WriteWholeFile("pipe.bmp", picture);
+  std::string piped(picture.size() + 1, '\0');
+  EXPECT_EQ(::read(reader, piped.data(), piped.size()), static_cast<ssize_t>(picture.size()));
+  ::close(reader);
+
+  // The file a failed write made is removed wherever it has been moved, and
+  // another's file that has taken its name stays; where the system cannot
+  // say where it has gone, it is left, and the message says so.
+  std::filesystem::create_symlink("pics/shot.bmp", "Shot.bmp");
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost);
+    std::filesystem::remove_all("moved");
+    std::filesystem::remove_all("pics");
+    std::filesystem::create_directory("pics");
+    failing_calls::fsyncAt = 1;
+    failing_calls::meanwhile = lost ? +[] { TakeThePicturesPlace(), failing_calls::readlinkAt = 1; }
+                                    : &TakeThePicturesPlace;
+    EXPECT_EQ(ErrorOf([&] { WriteWholeFile("Shot.bmp", picture); }),
+              lost ? "Cannot write \"Shot.bmp\": Input/output error. Shot.bmp could not be removed (another file "
+                     "has taken its name) and may be incomplete."
+                   : "Cannot write \"Shot.bmp\": Input/output error.");
+    EXPECT_EQ(ReadFile("pics/shot.bmp"), "mine");
+    EXPECT_EQ(std::filesystem::exists("moved/shot.bmp"), lost);
+  }
   if (::geteuid() != 0) return;
 
   // Root keeps a picture's group and owner, and writes a device without replacing it.
@@ -448,7 +517,7 @@ TEST(RunLogs, AFullDiskCutsALogBackToItsLastWholeLineAndNamesTheGame) {
 // and the message counts those of the game it stops in; one that stops
 // inside a line whose cut then fails says that the file may end in it.
 TEST(RunLogs, AWriteStoppedAtALineEndKeepsThatLineATornLineLeftIsTold) {
-  const std::string lines = "    1037       3 \r\n    1271       1 \r\n"  // the first flush
+  const std::string lines = "    1037       3 \r\n    1271       1 \r\n"  // two earlier flushes
                             "    1271       2 \r\n    1271       4 \r\n    1272       1 \r\n";
   const struct {
     rlim_t limit;
@@ -470,6 +539,7 @@ TEST(RunLogs, AWriteStoppedAtALineEndKeepsThatLineATornLineLeftIsTold) {
     RunLogs logs;
     logs.Open();
     logs.WriteJackpot(1037, 3, false);
+    logs.Flush();
     logs.WriteJackpot(1271, 1, false);
     logs.Flush();
     logs.WriteJackpot(1271, 2, false);
