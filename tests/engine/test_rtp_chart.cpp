@@ -217,6 +217,10 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
       {"empty blue window", "500|55|4|95|0|500|abc", 6, "blue"},
       {"blue beyond every number, cut between characters", "500|55|4|95|0|500|1e999 €€€€€€€", 6,
        "but it reads \"1e999 €€€€...\". The"},
+      {"blue beyond every number, cut before a four-byte character", "500|55|4|95|0|500|1e999𝄞𝄞𝄞𝄞", 6,
+       "but it reads \"1e999𝄞𝄞𝄞...\". The"},
+      {"blue beyond every number, cut between escapes", "500|55|4|95|0|500|1e999\t\t\t\t", 6,
+       "but it reads \"1e999\\x09\\x09\\x09...\". The"},
       {"first box first", "500|55|0|95|0|500|abc", 2, "Step"}};
   for (const auto& c : cases) {
     SetupTexts boxes;
