@@ -32,8 +32,8 @@ std::string Shown(double value) {
 // would show as "inf" or with an exponent as the text typed, quoted, cut short.
 std::string ShownRead(double read, const std::string& typed) {
   if (std::fabs(read) < 1e15) return Shown(read == 0 ? 0.0 : read);
-  constexpr size_t kShownChars = 20;
-  return Quoted(Trim(typed), kShownChars);
+  constexpr size_t kShownBytes = 20;
+  return Quoted(Trim(typed), kShownBytes);
 }
 
 SetupRefusal Refuse(int box, const std::string& expected, double read, const std::string& typed) {

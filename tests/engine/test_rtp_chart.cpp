@@ -191,7 +191,7 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
       {"negative steps", "-5|55|4|95|0|500|100", 0,
        "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads -5. "
        "The chart keeps its last setup."},
-      // Digits from 1e15 on would show an exponent: the text typed is quoted instead, cut after 20 characters.
+      // Digits from 1e15 on would show an exponent: the text typed is quoted instead, cut after 20 bytes.
       {"steps of 1e15", "1000000000000000|55|4|95|0|500|100", 0,
        "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads \"1000000000000000\". "
        "The chart keeps its last setup."},
