@@ -7,6 +7,7 @@
 
 #include "helpers.h"
 #include "rtp_chart.h"
+#include "rtp_chart_setup.h"
 #include "rtp_chart_summary.h"
 
 namespace tamberlo::chart {
