@@ -210,6 +210,10 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
        "Chart Setup: the Step box must hold a whole number from -32768 to 32767 other than 0, but it reads 0. "
        "The chart keeps its last setup."},
       {"band beyond 16 bits", "500|55|4|3328|0|500|100", 3, "Target"},
+      {"target as far below min as it may be", "500|100|4|-3172|0|500|100", -1, "500 100 4 -3172 0 500 100"},
+      {"target beyond 16 bits, near min", "500|32000|4|33000|0|500|100", 3,
+       "Chart Setup: the Target box must hold a whole number from -32768 to 32767, but it reads 33000. "
+       "The chart keeps its last setup."},
       {"red beyond 32 bits", "500|55|4|95|3000000000|500|100", 4, "red"},
       {"red beyond every number", std::string("500|55|4|95|  ").append(5000, '9') + "|500|100", 4,
        "Chart Setup: the red Line counter reset box must hold a whole number from -2147483648 to 2147483647, "
