@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kSectionEnd = "=====";
 constexpr int kMaxRows = kStripPositions;  // a count reads at most 101 lines
 
-// What a message quotes of the file: at most 80 characters, so that a line of
+// What a message quotes of the file: at most 80 bytes, so that a line of
 // any length leaves the message readable.
 std::string Quote(std::string_view text) { return Quoted(text, 80); }
 

@@ -1,11 +1,7 @@
 #pragma once
-// The RTP chart's arithmetic: the set-up read from its seven boxes, the
-// sweeps, the three lines' points and the green and blue windows of calls.
-// The chart window draws what a call decides.
-#include <array>
+// The RTP chart's arithmetic: the sweeps, the three lines' points and the
+// green and blue windows of calls. The chart window draws what a call decides.
 #include <cstdint>
-#include <optional>
-#include <string>
 
 namespace tamberlo::chart {
 
@@ -18,24 +14,6 @@ struct ChartSetup {
   int32_t CounterReset[3] = {0, 500, 100};  // red (unused), green, blue
   bool operator==(const ChartSetup&) const = default;
 };
-
-// The boxes in reading order: txtMastabi 0..3, then txtCounterRST 0..2.
-inline constexpr int kSetupBoxes = 7;
-using SetupTexts = std::array<std::string, kSetupBoxes>;
-
-struct SetupRefusal {
-  int box = 0;          // index into SetupTexts
-  std::string message;  // names the box and what it must hold
-};
-
-// Each box reads leniently and rounds half to even. Values the chart cannot
-// draw with (a zero step, no points per sweep, an empty window, a band
-// beyond 16 bits, a number beyond its type) are refused, first box first.
-struct SetupReading {
-  ChartSetup setup;
-  std::optional<SetupRefusal> refusal;
-};
-SetupReading ReadSetupTexts(const SetupTexts& texts);
 
 // One line's segment in chart units, from its last point kept to this call's
 // point; not drawn when the line is hidden or its window holds no bet.

@@ -204,13 +204,68 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+namespace {
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// The length of the well-formed UTF-8 character of two to four bytes that
+// begins at `at`, or 0 when none begins there.
+size_t Utf8Length(std::string_view text, size_t at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong form
+    if (lead == 0xED) high = 0x9F;  // no surrogate
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  }
+  if (length == 0 || text.size() - at < length) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[at + i]);
+    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 std::string Quoted(std::string_view text, size_t most) {
-  const bool cut = text.size() > most;
-  size_t kept = cut ? most : text.size();
-  while (cut && kept > 0 && (text[kept] & 0xC0) == 0x80) --kept;  // not inside a UTF-8 character
+  constexpr size_t kEscapeBytes = 4;  // "\xHH"
+  size_t kept = 0;
+  size_t shown = 0;
+  for (; kept < text.size(); ++kept) {
+    const size_t bytes = IsControl(static_cast<unsigned char>(text[kept])) ? kEscapeBytes : 1;
+    if (shown + bytes > most) break;
+    shown += bytes;
+  }
+  const bool cut = kept < text.size();
+  // A byte from 0x80 up may be single-byte text: step back only over a UTF-8
+  // character that the cut splits.
+  for (size_t back = 1; cut && back <= 3 && back <= kept; ++back) {
+    if (Utf8Length(text, kept - back) > back) {
+      kept -= back;
+      break;
+    }
+  }
   std::string quoted;
-  quoted.reserve(kept + 5);
-  quoted.append(1, '"').append(text.substr(0, kept)).append(cut ? "...\"" : "\"");
+  quoted.reserve(shown + 5);
+  quoted.push_back('"');
+  for (const char c : text.substr(0, kept)) {
+    if (IsControl(static_cast<unsigned char>(c))) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const unsigned char byte = static_cast<unsigned char>(c);
+      quoted.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  quoted.append(cut ? "...\"" : "\"");
   return quoted;
 }
 

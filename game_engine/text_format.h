@@ -30,8 +30,11 @@ std::string RightAlign(std::string_view text, int width);
 
 std::string Trim(std::string_view text);  // blanks removed at both ends
 
-// The text in double quotes as a message quotes what it read: a text longer
-// than `most` bytes is cut, between two UTF-8 characters, and ends in "...".
+// The text in double quotes as a message quotes what it read: a text that
+// would show more than `most` bytes is cut, never inside a well-formed UTF-8
+// character, and ends in "...". A control byte (0x00-0x1F, 0x7F) shows as
+// \xHH: a NUL would end the message where it is printed as a C string, and
+// an ESC would reach the terminal. `most` counts the bytes shown, an escape as four.
 std::string Quoted(std::string_view text, size_t most);
 
 // Plain form: no blank. A float in its shortest form, at most 7 significant digits.

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "file_write.h"
+#include "rtp_chart_setup.h"
 #include "rtp_chart_summary.h"
 #include "text_format.h"
 #include "ui_platform.h"

@@ -7,6 +7,7 @@
 #include "frm_slot_chart_canvas.h"
 #include "game_state.h"
 #include "rtp_chart.h"
+#include "rtp_chart_setup.h"
 #include "run_logs.h"
 #include "screen_cadence.h"
 

@@ -125,12 +125,21 @@ TEST(DefinitionFile, EveryFaultNamesFileLineAndExpectation) {
       {kPays + 2, "F1,         1e999, 2, 3, 4, 5,", ":17: field 2 reads \"1e999\""},
       {kPays + 2, "F1,         1, -2 147 483 648 , 3, 4, 5,", ":17: field 3 reads \"-2 147 483 648\"; expected"},
       {kPays + 11, "99999F10,   1, 2, 3, 4, 5,", ":26: field 1 reads \"99999F10\""},
-      // A long text is quoted as far as 80 characters, cut between two UTF-8 characters.
+      // A long text is quoted as far as 80 bytes, cut between two UTF-8 characters; a byte
+      // from 0x80 up outside one is the file's own single-byte text, and is kept.
       {3, " Game RTP: " + std::string(70000, '9'),
        ":3: the RTP reads \"" + std::string(80, '9') + "...\"; expected an RTP below 100 percent"},
       {5, "SEED = 1" + std::string(79, '0'), ":5: the seed reads \"1" + std::string(79, '0') + "\"; expected a seed"},
       {kPays + 2, "F1,         1e999 " + Repeated("€", 30) + ", 2, 3, 4, 5,",
        ":17: field 2 reads \"1e999 " + Repeated("€", 24) + "...\"; expected a pay within -32768..32767"},
+      {kPays + 2, "F1,         1, 2, 3, 4, 32768" + Repeated("±", 40) + ",",
+       ":17: field 6 reads \"32768" + Repeated("±", 37) + "...\"; expected a pay within -16384..16383"},
+      {kPays + 2, "F1,         1, 2, 3, 4, 32768" + std::string(80, '\xB1') + ",",
+       ":17: field 6 reads \"32768" + std::string(75, '\xB1') + "...\"; expected a pay within -16384..16383"},
+      // Control bytes are shown escaped: a NUL would end the message, an ESC colour the terminal.
+      {3, " Game RTP: 9" + std::string(1, '\0') + ",67 %", ":3: the RTP reads \"9\\x00,67 %\"; expected the RTP"},
+      {kPays + 2, "F1,         1, 2, 3, 4, 32768\x1B[31m red\x1B[0m,",
+       ":17: field 6 reads \"32768\\x1B[31m red\\x1B[0m\"; expected a pay within -16384..16383"},
       {kPays + 13, "", ":28: end of file; expected the paytable line of figure 12"}};
   for (const auto& c : cases) {
     std::vector<std::string> lines = SmallGame();

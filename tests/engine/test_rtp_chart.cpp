@@ -7,6 +7,7 @@
 
 #include "helpers.h"
 #include "rtp_chart.h"
+#include "rtp_chart_setup.h"
 #include "rtp_chart_summary.h"
 
 namespace tamberlo::chart {
@@ -191,7 +192,7 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
       {"negative steps", "-5|55|4|95|0|500|100", 0,
        "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads -5. "
        "The chart keeps its last setup."},
-      // Digits from 1e15 on would show an exponent: the text typed is quoted instead, cut after 20 characters.
+      // Digits from 1e15 on would show an exponent: the text typed is quoted instead, cut after 20 bytes.
       {"steps of 1e15", "1000000000000000|55|4|95|0|500|100", 0,
        "Chart Setup: the X size box must hold a whole number from 1 to 32747, but it reads \"1000000000000000\". "
        "The chart keeps its last setup."},
@@ -209,6 +210,10 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
        "Chart Setup: the Step box must hold a whole number from -32768 to 32767 other than 0, but it reads 0. "
        "The chart keeps its last setup."},
       {"band beyond 16 bits", "500|55|4|3328|0|500|100", 3, "Target"},
+      {"target as far below min as it may be", "500|100|4|-3172|0|500|100", -1, "500 100 4 -3172 0 500 100"},
+      {"target beyond 16 bits, near min", "500|32000|4|33000|0|500|100", 3,
+       "Chart Setup: the Target box must hold a whole number from -32768 to 32767, but it reads 33000. "
+       "The chart keeps its last setup."},
       {"red beyond 32 bits", "500|55|4|95|3000000000|500|100", 4, "red"},
       {"red beyond every number", std::string("500|55|4|95|  ").append(5000, '9') + "|500|100", 4,
        "Chart Setup: the red Line counter reset box must hold a whole number from -2147483648 to 2147483647, "
@@ -217,6 +222,10 @@ TEST(RtpChartSetup, ReadingTheSetupBoxes) {
       {"empty blue window", "500|55|4|95|0|500|abc", 6, "blue"},
       {"blue beyond every number, cut between characters", "500|55|4|95|0|500|1e999 €€€€€€€", 6,
        "but it reads \"1e999 €€€€...\". The"},
+      {"blue beyond every number, cut before a four-byte character", "500|55|4|95|0|500|1e999𝄞𝄞𝄞𝄞", 6,
+       "but it reads \"1e999𝄞𝄞𝄞...\". The"},
+      {"blue beyond every number, cut between escapes", "500|55|4|95|0|500|1e999\t\t\t\t", 6,
+       "but it reads \"1e999\\x09\\x09\\x09...\". The"},
       {"first box first", "500|55|0|95|0|500|abc", 2, "Step"}};
   for (const auto& c : cases) {
     SetupTexts boxes;
