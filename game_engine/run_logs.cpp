@@ -171,9 +171,10 @@ void RunLogs::WriteOut(Log& log) {
   if (const int error = WriteAt(log.fd, std::string_view(log.buffer, log.used), kAtFileOffset, done); error != 0) {
     int first = 0;
     while (log.lineEnd[first] <= done) ++first;
-    const size_t kept = first == 0 ? 0 : log.lineEnd[first - 1];
+    const size_t wholeLineBytes = first == 0 ? 0 : log.lineEnd[first - 1];
     // Only a write that stopped inside a line leaves a torn one to cut off.
-    const int cutError = done > kept && ::ftruncate(log.fd, log.onDisk + static_cast<off_t>(kept)) != 0 ? errno : 0;
+    const bool torn = done > wholeLineBytes;
+    const int cutError = torn && ::ftruncate(log.fd, log.onDisk + static_cast<off_t>(wholeLineBytes)) != 0 ? errno : 0;
     const int64_t missing = log.lineGame[first];
     Fail(log, error, missing, LinesOnDisk(log, first, missing));
     log.cutError = cutError;
