@@ -206,9 +206,12 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.txtTextBox1->toPlainText(), QString("abcd"));
     // The box holds 32,767 characters. A longer paste is cut to fit, a CR LF
     // counting once and the cut falling before a surrogate pair it would part;
-    // a selection makes room for what replaces it; a full box takes no more.
+    // a selection makes room for what replaces it; a full box takes no more
+    // (past the 16-bit plane, private-use, format, tab), yet its keys that
+    // type nothing still work.
     const QString lines = (QString(98, 'x') + "\r\n").repeated(330) + QString(92, 'x');  // 32,762 in the box
-    QGuiApplication::clipboard()->setText(lines + QString::fromUtf8("\U0001F600") + QString(7'000, 'y'));
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    QGuiApplication::clipboard()->setText(lines + emoji + QString(7'000, 'y'));
     QTest::keyClick(w.txtTextBox1, Qt::Key_V, Qt::ControlModifier);
     const QString held = "abcd" + QString(lines).replace("\r\n", "\n");
     QCOMPARE(w.txtTextBox1->toPlainText(), held);
@@ -220,7 +223,11 @@ class TestMainWindow : public QObject {
     QInputMethodEvent composed;
     composed.setCommitString("q");
     QApplication::sendEvent(w.txtTextBox1, &composed);
-    QCOMPARE(w.txtTextBox1->toPlainText(), held.chopped(1) + "yz");
+    for (const QString& typed : {emoji, QString(QChar(0xE000)), QString(QChar(0x200D)), QString('\t')})
+      QTest::sendKeyEvent(QTest::Click, w.txtTextBox1, Qt::Key_unknown, typed, Qt::NoModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), held.chopped(1) + "yz");
     QCOMPARE(w.txtTextBox1->toPlainText().size(), 32'767);
     // A stop-reel button moves the bold caption; clicked again it keeps it.
     w.cmdReels[2]->click();
