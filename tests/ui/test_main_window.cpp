@@ -207,8 +207,8 @@ class TestMainWindow : public QObject {
     // The box holds 32,767 characters. A longer paste is cut to fit, a CR LF
     // counting once and the cut falling before a surrogate pair it would part;
     // a selection makes room for what replaces it; a full box takes no more
-    // (past the 16-bit plane, private-use, format, tab), yet its keys that
-    // type nothing still work.
+    // (past the 16-bit plane, private-use, format, tab, line break), yet its
+    // keys that type nothing still work; the last character that fits is typed.
     const QString lines = (QString(98, 'x') + "\r\n").repeated(330) + QString(92, 'x');  // 32,762 in the box
     const QString emoji = QString::fromUtf8("\U0001F600");
     QGuiApplication::clipboard()->setText(lines + emoji + QString(7'000, 'y'));
@@ -225,9 +225,15 @@ class TestMainWindow : public QObject {
     QApplication::sendEvent(w.txtTextBox1, &composed);
     for (const QString& typed : {emoji, QString(QChar(0xE000)), QString(QChar(0x200D)), QString('\t')})
       QTest::sendKeyEvent(QTest::Click, w.txtTextBox1, Qt::Key_unknown, typed, Qt::NoModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClick(w.txtTextBox1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w.txtTextBox1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), held.chopped(1) + "yz");
+    QTest::keyClick(w.txtTextBox1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_Backspace);
+    QTest::sendKeyEvent(QTest::Click, w.txtTextBox1, Qt::Key_unknown, emoji, Qt::NoModifier);  // two in the room of one
+    QTest::keyClicks(w.txtTextBox1, "!");
+    QCOMPARE(w.txtTextBox1->toPlainText(), held.chopped(1) + "y!");
     QCOMPARE(w.txtTextBox1->toPlainText().size(), 32'767);
     // A stop-reel button moves the bold caption; clicked again it keeps it.
     w.cmdReels[2]->click();
