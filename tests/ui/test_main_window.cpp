@@ -115,7 +115,7 @@ class TestMainWindow : public QObject {
     {
       maintest::Program second;
       QVERIFY(!second.window);
-      QCOMPARE(second.messages, QStringList("Another Tamberlo is using the folder \"" + QDir::currentPath() +
+      QCOMPARE(second.messages, QStringList("Another program is using the folder \"" + QDir::currentPath() +
                                             "\". Start this one in a folder of its own, so that neither spoils "
                                             "the other's files."));
       QCOMPARE(maintest::ReadFile("Jackpot.txt"), QByteArray("      12       3 \r\n"));
