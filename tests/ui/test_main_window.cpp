@@ -10,6 +10,12 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_size_limit.h"
 #include "frm_slot_chart.h"
@@ -17,6 +23,7 @@
 #include "statistics_hits.h"
 #include "symbol_cell.h"
 #include "test_main_game.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -99,7 +106,8 @@ class TestMainWindow : public QObject {
   }
 
   // A second program refuses a folder the first plays in, before it touches
-  // a file there; a first one that was killed holds the folder no more.
+  // a file there; a first one that was killed holds the folder no more, nor
+  // does a program that a claimer started, as a link opens a browser.
   void aFolderInUseRefusesASecondProgram() {
     maintest::WorkFolder folder;
     QProcess first;
@@ -123,8 +131,28 @@ class TestMainWindow : public QObject {
     }
     first.kill();
     QVERIFY(first.waitForFinished(60'000));
+    // A child claims the folder and becomes sleep; the pipe closes with its exec.
+    const QByteArray sleep = QStandardPaths::findExecutable("sleep").toLocal8Bit();
+    int execed[2];
+    QCOMPARE(pipe2(execed, O_CLOEXEC), 0);
+    const pid_t claimer = fork();
+    if (claimer == 0) {
+      []() noexcept { tamberlo::ClaimWorkingFolder(""); }();
+      execl(sleep.constData(), "sleep", "300", nullptr);
+      _exit(127);
+    }
+    const auto reap = qScopeGuard([claimer] {
+      kill(claimer, SIGKILL);
+      waitpid(claimer, nullptr, 0);
+    });
+    close(execed[1]);
+    char none;
+    while (read(execed[0], &none, 1) < 0 && errno == EINTR) {
+    }
+    close(execed[0]);
     maintest::Program next;
     QVERIFY(next.window);
+    QCOMPARE(waitpid(claimer, nullptr, WNOHANG), 0);  // sleep runs still
     QCOMPARE(maintest::ReadFile("Jackpot.txt"), QByteArray());
   }
 
