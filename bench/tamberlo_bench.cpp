@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     double seconds = 0;
     {
       LogFolder logs(argc == 4 ? argv[3] : nullptr);
-      tamberlo::ClaimWorkingFolder();  // a program playing in LOGDIR would mix its logs with these
+      // A program playing in LOGDIR would mix its logs with these.
+      tamberlo::ClaimWorkingFolder("Give this one a LOGDIR of its own, so that neither spoils the other's files.");
       tamberlo::LoadGame(s, definition.string(), &corvello::rng_Init);
       seconds = tamberlo::bench::RunGames(s, games);
     }

@@ -10,7 +10,7 @@
 
 namespace tamberlo {
 
-void ClaimWorkingFolder() {
+void ClaimWorkingFolder(std::string_view advice) {
   static int claim = -1;  // held open for as long as the process lives
   if (claim >= 0) ::close(claim);
   claim = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -20,8 +20,9 @@ void ClaimWorkingFolder() {
   claim = -1;
   if (error != EWOULDBLOCK) return;
   std::error_code unknown;
-  throw FolderInUse("Another Tamberlo is using the folder \"" + std::filesystem::current_path(unknown).string() +
-                    "\". Start this one in a folder of its own, so that neither spoils the other's files.");
+  // The holder is not known: Tamberlo, a benchmark or any program that locks folders.
+  throw FolderInUse("Another program is using the folder \"" + std::filesystem::current_path(unknown).string() +
+                    "\". " + std::string(advice));
 }
 
 }  // namespace tamberlo

@@ -11,12 +11,21 @@ namespace {
 constexpr qsizetype kMaxChars = 32'767;
 
 // How many characters a key types, read as the text edit reads it: Enter
-// breaks the line, other keys type their text when it starts printable.
+// breaks the line; other keys type their text when it starts with a format
+// character or, unless the modifiers are Ctrl or Ctrl+Shift, with a printable,
+// private-use or tab character or a whole surrogate pair. A character past
+// the 16-bit plane comes as such a pair, and its first half is not printable.
 qsizetype TypedLength(const QKeyEvent& key) {
   if (key.matches(QKeySequence::InsertParagraphSeparator) || key.matches(QKeySequence::InsertLineSeparator))
     return 1;
   const QString text = key.text();
-  return !text.isEmpty() && text.at(0).isPrint() ? text.size() : 0;
+  if (text.isEmpty()) return 0;
+  const QChar first = text.at(0);
+  if (first.category() == QChar::Other_Format) return text.size();
+  const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::ShiftModifier;
+  if (held == Qt::ControlModifier) return 0;
+  const bool pair = first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+  return first.isPrint() || first.category() == QChar::Other_PrivateUse || first == u'\t' || pair ? text.size() : 0;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ std::unique_ptr<frmQuorvane> Main(GameState& state, RunLogs& logs) {
   corvello::SetFailureReporter(
       [](const std::string& message) { MessageBox(nullptr, QString::fromStdString(message)); });
   try {
-    ClaimWorkingFolder();  // before any file of the folder is written or emptied
+    // Before any file of the folder is written or emptied.
+    ClaimWorkingFolder("Start this one in a folder of its own, so that neither spoils the other's files.");
     LoadGame(state, kDefinitionFileName, &corvello::rng_Init);
     auto window = std::make_unique<frmQuorvane>(state, logs, &corvello::rng_GenNumber);
     window->Form_Load();

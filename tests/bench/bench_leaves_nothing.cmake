@@ -1,7 +1,8 @@
 # tamberlo-bench run in an empty folder prints its counters and leaves the
 # folder, and the temporary folder it wrote its logs to, empty; with a log
-# folder named, the report and the three logs stay there. Under a file-size
-# limit it says which file it cannot write, rather than being killed.
+# folder named, the report and the three logs stay there; a log folder that
+# another program holds it leaves as it was. Under a file-size limit it says
+# which file it cannot write, rather than being killed.
 # cmake -DBENCH=program -DDEFINITION=ReelSetup.ini -DWORK=scratch-folder -P bench_leaves_nothing.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/run" "${WORK}/tmp")
@@ -26,6 +27,16 @@ foreach(log Temp1.txt Jackpot.txt FreeSpins.txt Percent_10000.txt)
     message(FATAL_ERROR "tamberlo-bench wrote no ${log} into the folder named")
   endif()
 endforeach()
+
+file(WRITE "${WORK}/run/logs/Temp1.txt" "kept\n")
+execute_process(COMMAND flock -n logs "${BENCH}" "${DEFINITION}" 1000 logs
+                WORKING_DIRECTORY "${WORK}/run" RESULT_VARIABLE status ERROR_VARIABLE err)
+file(REAL_PATH "${WORK}/run/logs" logs)
+file(READ "${WORK}/run/logs/Temp1.txt" report)
+if(NOT status EQUAL 1 OR NOT report STREQUAL "kept\n" OR NOT err STREQUAL "tamberlo-bench: Another program is using \
+the folder \"${logs}\". Give this one a LOGDIR of its own, so that neither spoils the other's files.\n")
+  message(FATAL_ERROR "tamberlo-bench in a log folder held by flock (${status}), Temp1.txt ${report}:\n${err}")
+endif()
 
 execute_process(COMMAND sh -c "ulimit -f 1 && exec \"$0\" \"$@\"" "${BENCH}" "${DEFINITION}" 1000 limited
                 WORKING_DIRECTORY "${WORK}/run" RESULT_VARIABLE status ERROR_VARIABLE err)

@@ -10,6 +10,12 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_size_limit.h"
 #include "frm_slot_chart.h"
@@ -17,6 +23,7 @@
 #include "statistics_hits.h"
 #include "symbol_cell.h"
 #include "test_main_game.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -99,7 +106,8 @@ class TestMainWindow : public QObject {
   }
 
   // A second program refuses a folder the first plays in, before it touches
-  // a file there; a first one that was killed holds the folder no more.
+  // a file there; a first one that was killed holds the folder no more, nor
+  // does a program that a claimer started, as a link opens a browser.
   void aFolderInUseRefusesASecondProgram() {
     maintest::WorkFolder folder;
     QProcess first;
@@ -115,7 +123,7 @@ class TestMainWindow : public QObject {
     {
       maintest::Program second;
       QVERIFY(!second.window);
-      QCOMPARE(second.messages, QStringList("Another Tamberlo is using the folder \"" + QDir::currentPath() +
+      QCOMPARE(second.messages, QStringList("Another program is using the folder \"" + QDir::currentPath() +
                                             "\". Start this one in a folder of its own, so that neither spoils "
                                             "the other's files."));
       QCOMPARE(maintest::ReadFile("Jackpot.txt"), QByteArray("      12       3 \r\n"));
@@ -123,8 +131,28 @@ class TestMainWindow : public QObject {
     }
     first.kill();
     QVERIFY(first.waitForFinished(60'000));
+    // A child claims the folder and becomes sleep; the pipe closes with its exec.
+    const QByteArray sleep = QStandardPaths::findExecutable("sleep").toLocal8Bit();
+    int execed[2];
+    QCOMPARE(pipe2(execed, O_CLOEXEC), 0);
+    const pid_t claimer = fork();
+    if (claimer == 0) {
+      []() noexcept { tamberlo::ClaimWorkingFolder(""); }();
+      execl(sleep.constData(), "sleep", "300", nullptr);
+      _exit(127);
+    }
+    const auto reap = qScopeGuard([claimer] {
+      kill(claimer, SIGKILL);
+      waitpid(claimer, nullptr, 0);
+    });
+    close(execed[1]);
+    char none;
+    while (read(execed[0], &none, 1) < 0 && errno == EINTR) {
+    }
+    close(execed[0]);
     maintest::Program next;
     QVERIFY(next.window);
+    QCOMPARE(waitpid(claimer, nullptr, WNOHANG), 0);  // sleep runs still
     QCOMPARE(maintest::ReadFile("Jackpot.txt"), QByteArray());
   }
 
@@ -206,9 +234,12 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.txtTextBox1->toPlainText(), QString("abcd"));
     // The box holds 32,767 characters. A longer paste is cut to fit, a CR LF
     // counting once and the cut falling before a surrogate pair it would part;
-    // a selection makes room for what replaces it; a full box takes no more.
+    // a selection makes room for what replaces it; a full box takes no more
+    // (past the 16-bit plane, private-use, format, tab, line break), yet its
+    // keys that type nothing still work; the last character that fits is typed.
     const QString lines = (QString(98, 'x') + "\r\n").repeated(330) + QString(92, 'x');  // 32,762 in the box
-    QGuiApplication::clipboard()->setText(lines + QString::fromUtf8("\U0001F600") + QString(7'000, 'y'));
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    QGuiApplication::clipboard()->setText(lines + emoji + QString(7'000, 'y'));
     QTest::keyClick(w.txtTextBox1, Qt::Key_V, Qt::ControlModifier);
     const QString held = "abcd" + QString(lines).replace("\r\n", "\n");
     QCOMPARE(w.txtTextBox1->toPlainText(), held);
@@ -220,7 +251,17 @@ class TestMainWindow : public QObject {
     QInputMethodEvent composed;
     composed.setCommitString("q");
     QApplication::sendEvent(w.txtTextBox1, &composed);
-    QCOMPARE(w.txtTextBox1->toPlainText(), held.chopped(1) + "yz");
+    for (const QString& typed : {emoji, QString(QChar(0xE000)), QString(QChar(0x200D)), QString('\t')})
+      QTest::sendKeyEvent(QTest::Click, w.txtTextBox1, Qt::Key_unknown, typed, Qt::NoModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), held.chopped(1) + "yz");
+    QTest::keyClick(w.txtTextBox1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w.txtTextBox1, Qt::Key_Backspace);
+    QTest::sendKeyEvent(QTest::Click, w.txtTextBox1, Qt::Key_unknown, emoji, Qt::NoModifier);  // two in the room of one
+    QTest::keyClicks(w.txtTextBox1, "!");
+    QCOMPARE(w.txtTextBox1->toPlainText(), held.chopped(1) + "y!");
     QCOMPARE(w.txtTextBox1->toPlainText().size(), 32'767);
     // A stop-reel button moves the bold caption; clicked again it keeps it.
     w.cmdReels[2]->click();
