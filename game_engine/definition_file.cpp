@@ -122,7 +122,8 @@ class LineReader {
   }
 
   void SkipTo(std::string_view header) {
-    while (Need("the line " + Quote(header)) != header) {
+    const std::string expected = "the line " + Quote(header);
+    while (Need(expected) != header) {
     }
   }
 
@@ -146,8 +147,8 @@ struct HeadPass::Reader : LineReader {
   // Counts the rows of a strip section up to its end line; the end line is
   // used up, except when 101 rows leave nothing to stop the count.
   int CountRows(std::string_view sectionName, std::string_view endHeader, bool needEndLine) {
+    const std::string what = "a row of " + std::string(sectionName) + " or the line " + Quote(endHeader);
     for (int rows = 0; rows < kMaxRows; ++rows) {
-      const std::string what = "a row of " + std::string(sectionName) + " or the line " + Quote(endHeader);
       const std::string& row = Need(what);
       if (!EndsSection(row, endHeader)) continue;
       if (rows < 2) {
@@ -172,8 +173,8 @@ HeadPass::~HeadPass() = default;
 
 void HeadPass::ReadVersionRtpSeed(GameState& s) {
   Reader& r = *reader_;
-  while (r.Need("a line starting " + Quote(kVersionStart)).substr(0, kVersionStart.size()) !=
-         kVersionStart) {
+  const std::string versionLine = "a line starting " + Quote(kVersionStart);
+  while (r.Need(versionLine).substr(0, kVersionStart.size()) != kVersionStart) {
   }
   s.GameVersion = Trim(std::string_view(r.line()).substr(kVersionStart.size()));
 
